@@ -1,0 +1,33 @@
+# The two set-up commands: `make play` runs the game, `make test` builds and passes the tests.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps play test asan bench format clean
+
+deps:
+	./scripts/install-deps.sh
+
+play: deps
+	cmake --preset release
+	cmake --build --preset release --target game_app -j $(JOBS)
+	./build/release/apps/game/game
+
+test: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev
+
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+format:
+	find engine game apps tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,38 @@
+#pragma once
+// The engine's exception types, named as the game's code names them.
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+class ArgumentException : public std::invalid_argument {
+public:
+    explicit ArgumentException(const std::string& message) : std::invalid_argument(message) {}
+};
+
+// An argument outside its allowed values; ParamName() names the parameter.
+class ArgumentOutOfRangeException : public std::out_of_range {
+public:
+    explicit ArgumentOutOfRangeException(std::string paramName, const std::string& message = {})
+        : std::out_of_range(message.empty() ? "Specified argument was out of the range of valid values. (Parameter '" +
+                                                  paramName + "')"
+                                            : message),
+          paramName_(std::move(paramName)) {}
+    const std::string& ParamName() const noexcept { return paramName_; }
+
+private:
+    std::string paramName_;
+};
+
+class InvalidOperationException : public std::logic_error {
+public:
+    explicit InvalidOperationException(const std::string& message) : std::logic_error(message) {}
+};
+
+class NotImplementedException : public std::logic_error {
+public:
+    explicit NotImplementedException(const std::string& message) : std::logic_error(message) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+struct SinkEntry {
+    int token;
+    Log::Sink sink;
+    bool passThrough;
+};
+
+std::vector<SinkEntry>& Sinks() {
+    static std::vector<SinkEntry> sinks;
+    return sinks;
+}
+
+void WriteToStderr(const LogEntry& entry) {
+    std::fprintf(stderr, "[%s] %s\n", Log::LevelName(entry.level), entry.message.c_str());
+}
+
+}  // namespace
+
+const char* Log::LevelName(LogLevel level) noexcept {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        case LogLevel::Exception: return "exception";
+    }
+    return "?";
+}
+
+void Log::Write(LogLevel level, std::string_view message) {
+    const LogEntry entry{level, std::string(message)};
+    auto& sinks = Sinks();
+    for (auto it = sinks.rbegin(); it != sinks.rend(); ++it) {
+        // Copy: a sink may push or pop sinks.
+        Sink sink = it->sink;
+        const bool passThrough = it->passThrough;
+        sink(entry);
+        if (!passThrough) {
+            return;
+        }
+    }
+    WriteToStderr(entry);
+}
+
+void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Exception(const std::exception& error) { Write(LogLevel::Exception, error.what()); }
+
+void Log::Exception(const std::exception_ptr& error) {
+    if (!error) {
+        return;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Exception(e);
+    } catch (...) {
+        Write(LogLevel::Exception, "unknown exception");
+    }
+}
+
+int Log::PushSink(Sink sink, bool passThrough) {
+    static int next = 1;
+    const int token = next++;
+    Sinks().push_back(SinkEntry{token, std::move(sink), passThrough});
+    return token;
+}
+
+void Log::PopSink(int token) {
+    std::erase_if(Sinks(), [token](const SinkEntry& e) { return e.token == token; });
+}
+
+LogCapture::LogCapture(bool echo)
+    : token_(Log::PushSink([this](const LogEntry& e) { entries_.push_back(e); }, echo)) {}
+
+LogCapture::~LogCapture() { Log::PopSink(token_); }
+
+std::vector<std::string> LogCapture::Messages(LogLevel level) const {
+    std::vector<std::string> out;
+    for (const auto& e : entries_) {
+        if (e.level == level) {
+            out.push_back(e.message);
+        }
+    }
+    return out;
+}
+
+int LogCapture::Count(LogLevel level, std::string_view contains) const {
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+        return e.level == level && e.message.find(contains) != std::string::npos;
+    }));
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const LogEntry& e) { return e.message.find(text) != std::string::npos; });
+}
+
+}  // namespace engine

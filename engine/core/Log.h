@@ -1,0 +1,61 @@
+#pragma once
+// Process-wide log. Messages go to every installed sink, newest sink first; with no sink they go
+// to standard error. Tests capture what was logged with LogCapture.
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error, Exception };
+
+struct LogEntry {
+    LogLevel level;
+    std::string message;
+};
+
+class Log {
+public:
+    using Sink = std::function<void(const LogEntry&)>;
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    // Logs an exception with its message (what()).
+    static void Exception(const std::exception& error);
+    static void Exception(const std::exception_ptr& error);
+
+    static void Write(LogLevel level, std::string_view message);
+
+    // Sinks are a stack: the newest one receives messages; with passThrough it forwards them on.
+    static int PushSink(Sink sink, bool passThrough = false);
+    static void PopSink(int token);
+
+    static const char* LevelName(LogLevel level) noexcept;
+};
+
+// Records every message logged during its lifetime (and keeps them from standard error unless
+// echo is set).
+class LogCapture {
+public:
+    explicit LogCapture(bool echo = false);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogEntry>& Entries() const noexcept { return entries_; }
+    std::vector<std::string> Messages(LogLevel level) const;
+    // Number of entries of the level whose message contains the text.
+    int Count(LogLevel level, std::string_view contains = {}) const;
+    bool Contains(std::string_view text) const;
+    void Clear() noexcept { entries_.clear(); }
+
+private:
+    std::vector<LogEntry> entries_;
+    int token_;
+};
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Hash.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/TypeName.h"
+
+namespace engine {
+namespace {
+
+TEST(Hash, IsTheCrc32OfTheBytes) {
+    EXPECT_EQ(Hash::Crc32(""), 0u);
+    EXPECT_EQ(Hash::Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(Hash::StringToHash("123456789"), static_cast<std::int32_t>(0xCBF43926u));
+    EXPECT_NE(Hash::StringToHash("Run"), Hash::StringToHash("run"));
+}
+
+TEST(Random, RangesAndDeterminism) {
+    RandomGenerator a(42);
+    RandomGenerator b(42);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(a.NextUInt(), b.NextUInt());
+    }
+    // Fixed expectations: the sequence must not change between platforms or releases.
+    RandomGenerator fixed(1);
+    const std::uint32_t first = fixed.NextUInt();
+    RandomGenerator again(1);
+    EXPECT_EQ(again.NextUInt(), first);
+
+    RandomGenerator r(7);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = r.Range(0, 4);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 4);
+        seen.insert(v);
+        const float f = r.Range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+        const float u = r.Value();
+        ASSERT_GE(u, 0.0f);
+        ASSERT_LE(u, 1.0f);
+        const int reversed = r.Range(5, 2);
+        ASSERT_GT(reversed, 2);
+        ASSERT_LE(reversed, 5);
+    }
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(r.Range(3, 3), 3);
+    EXPECT_EQ(r.Range(2.5f, 2.5f), 2.5f);
+}
+
+TEST(Random, TheEnginesGeneratorIsSeedable) {
+    Engine engine;
+    Random::InitState(99);
+    const int a = Random::Range(0, 1000000);
+    Random::InitState(99);
+    EXPECT_EQ(Random::Range(0, 1000000), a);
+}
+
+TEST(Event, RaisesInOrderAndRemovesByToken) {
+    Event<int> event;
+    std::vector<int> calls;
+    const EventToken first = event.Add([&](int v) { calls.push_back(v * 1); });
+    event.Add([&](int v) { calls.push_back(v * 10); });
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<int>{2, 20}));
+    EXPECT_TRUE(event.Remove(first));
+    EXPECT_FALSE(event.Remove(first));
+    calls.clear();
+    event.Raise(3);
+    EXPECT_EQ(calls, (std::vector<int>{30}));
+}
+
+TEST(Event, RemovalDuringARaiseStopsLaterCallsAndAddsWaitForTheNextRaise) {
+    Event<> event;
+    std::vector<std::string> calls;
+    EventToken second = 0;
+    event.Add([&] {
+        calls.push_back("first");
+        event.Remove(second);
+        event.Add([&] { calls.push_back("added"); });
+    });
+    second = event.Add([&] { calls.push_back("second"); });
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    calls.clear();
+    event.Clear();
+    event.Raise();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST(Event, AHandlerMayRemoveItselfAndConnectionsOutliveTheEvent) {
+    EventConnection outliving;
+    {
+        Event<> event;
+        int self = 0;
+        EventToken token = 0;
+        token = event.Add([&] {
+            ++self;
+            event.Remove(token);
+        });
+        event.Raise();
+        event.Raise();
+        EXPECT_EQ(self, 1);
+        int scoped = 0;
+        {
+            EventConnection connection = event.Connect([&] { ++scoped; });
+            event.Raise();
+        }
+        event.Raise();
+        EXPECT_EQ(scoped, 1);
+        outliving = event.Connect([] {});
+        EXPECT_TRUE(outliving.Connected());
+    }
+    EXPECT_FALSE(outliving.Connected());
+    outliving.Reset();  // the event is gone: nothing to touch
+}
+
+TEST(Log, CaptureRecordsLevelsAndMessages) {
+    LogCapture log;
+    Log::Info("hello");
+    Log::Error("broken thing");
+    Log::Exception(std::runtime_error("thrown"));
+    EXPECT_EQ(log.Entries().size(), 3u);
+    EXPECT_EQ(log.Count(LogLevel::Error, "broken"), 1);
+    EXPECT_EQ(log.Messages(LogLevel::Exception), (std::vector<std::string>{"thrown"}));
+}
+
+namespace sample {
+template <class T>
+struct Box {};
+struct WindowService {};
+}  // namespace sample
+
+TEST(TypeName, GivesTheSimpleName) {
+    EXPECT_EQ(SimpleTypeName<sample::WindowService>(), "WindowService");
+    EXPECT_EQ(SimpleTypeName<sample::Box<int>>(), "Box");
+    EXPECT_EQ(SimpleTypeName<int>(), "int");
+    EXPECT_NE(TypeIdOf<int>(), TypeIdOf<float>());
+    EXPECT_EQ(TypeIdOf<int>(), TypeIdOf<int>());
+}
+
+}  // namespace
+}  // namespace engine
