@@ -1,0 +1,53 @@
+#include "engine/assets/Reflection.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace detail {
+
+void FailType(ReadContext& context, const Json& value, const char* expected) {
+    std::string shown = value.dump();
+    if (shown.size() > 60) {
+        shown = shown.substr(0, 57) + "...";
+    }
+    context.Fail(std::string("expected ") + expected + ", found " + shown);
+}
+
+float ReadFloat(const Json& value, ReadContext& context) {
+    if (!value.is_number()) {
+        FailType(context, value, "a number");
+    }
+    return value.get<float>();
+}
+
+void ReadFloats(const Json& value, ReadContext& context, float* out, int minCount, int maxCount, const char* what) {
+    if (!value.is_array() || static_cast<int>(value.size()) < minCount || static_cast<int>(value.size()) > maxCount) {
+        FailType(context, value, what);
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        out[i] = ReadFloat(value[i], context);
+    }
+}
+
+}  // namespace detail
+
+void FieldCodec<Color>::Read(const Json& value, Color& out, ReadContext& context) {
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        const bool ok = text.size() == 7 || text.size() == 9;
+        if (!ok || text[0] != '#' || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+            detail::FailType(context, value, "a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        }
+        auto channel = [&](std::size_t at) {
+            return static_cast<float>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+        };
+        out = Color(channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f);
+        return;
+    }
+    float v[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    detail::ReadFloats(value, context, v, 3, 4, "a colour [r, g, b] or [r, g, b, a]");
+    out = Color(v[0], v[1], v[2], v[3]);
+}
+
+}  // namespace engine

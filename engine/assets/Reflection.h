@@ -1,0 +1,412 @@
+#pragma once
+// Field codecs and type registration: how registered types are read from and written to JSON,
+// copied and remapped.
+//
+// Register a type in its source file:
+//   ENGINE_REGISTER_COMPONENT(HeroMediator)   // components
+//   ENGINE_REGISTER_DATA_ASSET(EnemyConfig)   // data assets of the catalogue
+//   ENGINE_REGISTER_RECORD(AudioEntry)        // plain records held by value in fields
+// A type lists its fields in a static member `static void Reflect(engine::TypeBuilder<T>& t)`,
+// e.g. `t.Field("_animator", &HeroMediator::_animator);`. Files name types and fields exactly so.
+//
+// Values in JSON: numbers and booleans as such; strings; enumerations by name (or number);
+// Vector2/3/4 and Color as arrays ([r, g, b] or [r, g, b, a]; Color also "#RRGGBB[AA]");
+// Quaternion as Euler angles [x, y, z] in degrees; Rect as [x, y, width, height]; arrays as
+// arrays; records as objects of their fields; references as
+//   {"object": "Child/Grandchild"}                 an object of the same file ("" is its root),
+//   {"object": "Child", "component": "Image"}      a component of it (the field's type if omitted),
+//   {"asset": "key-or-guid"}                       an asset of the catalogue,
+//   null                                           none.
+// Template and asset readers report every problem with the file, the place and what is wrong.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/SerializationContext.h"
+#include "engine/di/Container.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+// Names of an enumeration's values, for files. Specialise through ENGINE_ENUM_NAMES.
+template <class E>
+struct EnumNames;
+
+#define ENGINE_ENUM_NAMES(Enum, ...)                                            \
+    template <>                                                                 \
+    struct engine::EnumNames<Enum> {                                            \
+        static constexpr std::pair<const char*, Enum> kValues[] = __VA_ARGS__; \
+    }
+
+// FieldCodec<T>: Read, Write and (for types that hold object references) Remap.
+template <class T, class Enable = void>
+struct FieldCodec;
+
+namespace detail {
+[[noreturn]] void FailType(ReadContext& context, const Json& value, const char* expected);
+float ReadFloat(const Json& value, ReadContext& context);
+void ReadFloats(const Json& value, ReadContext& context, float* out, int minCount, int maxCount, const char* what);
+}  // namespace detail
+
+template <class T>
+concept RemappableField = requires(T& value, RemapContext& context) { FieldCodec<T>::Remap(value, context); };
+
+template <>
+struct FieldCodec<bool> {
+    static void Read(const Json& value, bool& out, ReadContext& context) {
+        if (!value.is_boolean()) {
+            detail::FailType(context, value, "a boolean");
+        }
+        out = value.get<bool>();
+    }
+    static void Write(Json& out, bool value, WriteContext&) { out = value; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static void Read(const Json& value, T& out, ReadContext& context) {
+        if (value.is_number_integer()) {
+            out = value.get<T>();
+        } else if (value.is_number_float() && value.get<double>() == static_cast<double>(static_cast<T>(value.get<double>()))) {
+            out = static_cast<T>(value.get<double>());
+        } else {
+            detail::FailType(context, value, "an integer");
+        }
+    }
+    static void Write(Json& out, T value, WriteContext&) { out = value; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static void Read(const Json& value, T& out, ReadContext& context) {
+        if (!value.is_number()) {
+            detail::FailType(context, value, "a number");
+        }
+        out = value.get<T>();
+    }
+    static void Write(Json& out, T value, WriteContext&) { out = value; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void Read(const Json& value, std::string& out, ReadContext& context) {
+        if (!value.is_string()) {
+            detail::FailType(context, value, "a string");
+        }
+        out = value.get<std::string>();
+    }
+    static void Write(Json& out, const std::string& value, WriteContext&) { out = value; }
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Read(const Json& value, E& out, ReadContext& context) {
+        if (value.is_number_integer()) {
+            out = static_cast<E>(value.get<std::int64_t>());
+            return;
+        }
+        if (!value.is_string()) {
+            detail::FailType(context, value, "an enumeration name");
+        }
+        const std::string name = value.get<std::string>();
+        for (const auto& [valueName, enumValue] : EnumNames<E>::kValues) {
+            if (name == valueName) {
+                out = enumValue;
+                return;
+            }
+        }
+        context.Fail("'" + name + "' is not a value of " + std::string(SimpleTypeName<E>()));
+    }
+    static void Write(Json& out, E value, WriteContext&) {
+        for (const auto& [valueName, enumValue] : EnumNames<E>::kValues) {
+            if (enumValue == value) {
+                out = valueName;
+                return;
+            }
+        }
+        out = static_cast<std::int64_t>(value);
+    }
+};
+
+template <>
+struct FieldCodec<Vector2> {
+    static void Read(const Json& value, Vector2& out, ReadContext& context) {
+        detail::ReadFloats(value, context, &out.x, 2, 2, "[x, y]");
+    }
+    static void Write(Json& out, const Vector2& v, WriteContext&) { out = Json::array({v.x, v.y}); }
+};
+
+template <>
+struct FieldCodec<Vector3> {
+    static void Read(const Json& value, Vector3& out, ReadContext& context) {
+        detail::ReadFloats(value, context, &out.x, 3, 3, "[x, y, z]");
+    }
+    static void Write(Json& out, const Vector3& v, WriteContext&) { out = Json::array({v.x, v.y, v.z}); }
+};
+
+template <>
+struct FieldCodec<Vector4> {
+    static void Read(const Json& value, Vector4& out, ReadContext& context) {
+        detail::ReadFloats(value, context, &out.x, 4, 4, "[x, y, z, w]");
+    }
+    static void Write(Json& out, const Vector4& v, WriteContext&) { out = Json::array({v.x, v.y, v.z, v.w}); }
+};
+
+template <>
+struct FieldCodec<Quaternion> {
+    static void Read(const Json& value, Quaternion& out, ReadContext& context) {
+        Vector3 euler;
+        detail::ReadFloats(value, context, &euler.x, 3, 3, "Euler angles [x, y, z]");
+        out = Quaternion::Euler(euler);
+    }
+    static void Write(Json& out, const Quaternion& q, WriteContext& context) {
+        FieldCodec<Vector3>::Write(out, q.EulerAngles(), context);
+    }
+};
+
+template <>
+struct FieldCodec<Color> {
+    static void Read(const Json& value, Color& out, ReadContext& context);
+    static void Write(Json& out, const Color& c, WriteContext&) { out = Json::array({c.r, c.g, c.b, c.a}); }
+};
+
+template <>
+struct FieldCodec<Rect> {
+    static void Read(const Json& value, Rect& out, ReadContext& context) {
+        float v[4] = {};
+        detail::ReadFloats(value, context, v, 4, 4, "[x, y, width, height]");
+        out = Rect(v[0], v[1], v[2], v[3]);
+    }
+    static void Write(Json& out, const Rect& r, WriteContext&) { out = Json::array({r.x, r.y, r.width, r.height}); }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Read(const Json& value, std::vector<T>& out, ReadContext& context) {
+        if (!value.is_array()) {
+            detail::FailType(context, value, "an array");
+        }
+        // Sized first: deferred reference fix-ups keep pointers to the elements.
+        out.clear();
+        out.resize(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            ScopedReadPath at(context, std::to_string(i));
+            FieldCodec<T>::Read(value[i], out[i], context);
+        }
+    }
+    static void Write(Json& out, const std::vector<T>& values, WriteContext& context) {
+        out = Json::array();
+        for (const auto& v : values) {
+            Json element;
+            FieldCodec<T>::Write(element, v, context);
+            out.push_back(std::move(element));
+        }
+    }
+    static void Remap(std::vector<T>& values, RemapContext& context)
+        requires RemappableField<T>
+    {
+        for (auto& v : values) {
+            FieldCodec<T>::Remap(v, context);
+        }
+    }
+};
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void Read(const Json& value, Ref<T>& out, ReadContext& context) {
+        out = nullptr;
+        if (value.is_null()) {
+            return;
+        }
+        if (!value.is_object() || !(value.contains("object") || value.contains("asset"))) {
+            detail::FailType(context, value, "a reference ({\"object\": path}, {\"asset\": key} or null)");
+        }
+        if (value.contains("asset")) {
+            const Json& key = value["asset"];
+            if (!key.is_string()) {
+                detail::FailType(context, key, "an asset key");
+            }
+            std::shared_ptr<Object> asset = context.ResolveAsset(key.get<std::string>(), TypeIdOf<T>());
+            T* typed = dynamic_cast<T*>(asset.get());
+            if (!typed) {
+                context.Fail("asset '" + key.get<std::string>() + "' is not a " + std::string(SimpleTypeName<T>()));
+            }
+            out = typed;
+            return;
+        }
+        // Objects of the file exist only once the whole tree is read.
+        const std::string where = context.Where();
+        context.Defer([&out, value, &context, where] {
+            Object* object = context.ResolveObject(value, TypeRegistry::Get<T>());
+            T* typed = dynamic_cast<T*>(object);
+            if (!typed) {
+                throw AssetError(where + ": the reference " + value.dump() + " does not name a " +
+                                 std::string(SimpleTypeName<T>()));
+            }
+            out = typed;
+        });
+    }
+    static void Write(Json& out, const Ref<T>& value, WriteContext& context) {
+        if (!value) {
+            out = nullptr;
+            return;
+        }
+        context.WriteObject(value.Get(), TypeRegistry::Get<T>(), out);
+    }
+    static void Remap(Ref<T>& value, RemapContext& context) {
+        if (T* object = value.Get()) {
+            value = static_cast<T*>(context.Map(object));
+        }
+    }
+};
+
+template <class T>
+class TypeBuilder;
+
+// A type with a public `static void Reflect(TypeBuilder<T>&)`.
+template <class T>
+concept Reflectable = requires(TypeBuilder<T>& builder) { T::Reflect(builder); };
+
+// Records: plain structs with registered fields, read from JSON objects.
+template <class T>
+struct RecordCodec {
+    static void Read(const Json& value, T& out, ReadContext& context);
+    static void Write(Json& out, const T& value, WriteContext& context);
+    static void Remap(T& value, RemapContext& context);
+};
+
+template <class T>
+concept RegisteredRecord = std::is_class_v<T> && Reflectable<T> && !std::is_base_of_v<Object, T>;
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<RegisteredRecord<T>>> : RecordCodec<T> {};
+
+struct FieldOptions {
+    bool hiddenInEditor = false;
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class C, class M>
+    TypeBuilder& Field(std::string_view name, M C::*member, FieldOptions options = {}) {
+        static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
+        FieldInfo field;
+        field.name = std::string(name);
+        field.hiddenInEditor = options.hiddenInEditor;
+        field.read = [member](void* object, const Json& value, ReadContext& context) {
+            FieldCodec<M>::Read(value, static_cast<T*>(object)->*member, context);
+        };
+        field.write = [member](const void* object, Json& value, WriteContext& context) {
+            FieldCodec<M>::Write(value, static_cast<const T*>(object)->*member, context);
+        };
+        field.copy = [member](void* target, const void* source) {
+            static_cast<T*>(target)->*member = static_cast<const T*>(source)->*member;
+        };
+        if constexpr (RemappableField<M>) {
+            field.remap = [member](void* object, RemapContext& context) {
+                FieldCodec<M>::Remap(static_cast<T*>(object)->*member, context);
+            };
+        }
+        info_.fields.push_back(std::move(field));
+        return *this;
+    }
+
+    // Fields of a registered base class come before this class's own.
+    template <class B>
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        info_.base = &TypeRegistry::Get<B>();
+        return *this;
+    }
+
+    TypeInfo& Info() noexcept { return info_; }
+
+private:
+    TypeInfo& info_;
+};
+
+// Registers T under its simple name with its fields. Root is the class through which objects of
+// the kind are handled (Component for components): the injector takes a Root*.
+template <class T, class Root>
+TypeInfo& RegisterType(TypeKind kind) {
+    TypeInfo& info = TypeRegistry::Describe<T>();
+    info.kind = kind;
+    info.fields.clear();
+    if constexpr (Reflectable<T>) {
+        TypeBuilder<T> builder(info);
+        T::Reflect(builder);
+    }
+    if constexpr (detail::DeclaresConstruct<T>) {
+        info.inject = [](Container& container, void* root) {
+            container.Inject(*static_cast<T*>(static_cast<Root*>(root)));
+        };
+    }
+    TypeRegistry::Instance().IndexName(info);
+    return info;
+}
+
+template <class T>
+void RecordCodec<T>::Read(const Json& value, T& out, ReadContext& context) {
+    if (!value.is_object()) {
+        detail::FailType(context, value, "an object of fields");
+    }
+    const TypeInfo& info = TypeRegistry::Get<T>();
+    for (const auto& [name, fieldValue] : value.items()) {
+        const FieldInfo* field = info.FindField(name);
+        if (!field) {
+            context.Fail("'" + name + "' is not a field of " + info.name);
+        }
+        ScopedReadPath at(context, name);
+        field->read(&out, fieldValue, context);
+    }
+}
+
+template <class T>
+void RecordCodec<T>::Write(Json& out, const T& value, WriteContext& context) {
+    out = Json::object();
+    TypeRegistry::Get<T>().ForEachField([&](const FieldInfo& field) { field.write(&value, out[field.name], context); });
+}
+
+template <class T>
+void RecordCodec<T>::Remap(T& value, RemapContext& context) {
+    TypeRegistry::Get<T>().ForEachField([&](const FieldInfo& field) {
+        if (field.remap) {
+            field.remap(&value, context);
+        }
+    });
+}
+
+#define ENGINE_REFLECT_CONCAT_INNER(a, b) a##b
+#define ENGINE_REFLECT_CONCAT(a, b) ENGINE_REFLECT_CONCAT_INNER(a, b)
+#define ENGINE_REGISTER_AS(Type, Kind, Root)                                                           \
+    namespace {                                                                                        \
+    [[maybe_unused]] const bool ENGINE_REFLECT_CONCAT(kRegistered_, __LINE__) =                        \
+        (::engine::RegisterType<Type, Root>(::engine::TypeKind::Kind), true);                          \
+    }
+
+#define ENGINE_REGISTER_COMPONENT(Type) ENGINE_REGISTER_AS(Type, Component, ::engine::Component)
+#define ENGINE_REGISTER_DATA_ASSET(Type) ENGINE_REGISTER_AS(Type, DataAsset, ::engine::Object)
+#define ENGINE_REGISTER_RECORD(Type) ENGINE_REGISTER_AS(Type, Record, Type)
+
+}  // namespace engine
