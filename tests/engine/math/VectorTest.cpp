@@ -224,7 +224,9 @@ TEST(Vector, LerpClampsAndLerpUnclampedExtrapolates) {
 // Each type's operators are found only through its own arguments, so a Vector3 expression never
 // goes through Vector2's operators (dropping z), and mixing the two does not compile.
 static_assert(std::is_same_v<decltype(Vector3{} - Vector3{}), Vector3>);
-static_assert(!requires(Vector2 a, Vector3 b) { a + b; });
+template <class A, class B>
+concept Addable = requires(A a, B b) { a + b; };
+static_assert(Addable<Vector2, Vector2> && !Addable<Vector2, Vector3>);
 static_assert(std::is_trivially_copyable_v<Vector2> && std::is_trivially_copyable_v<Vector3> &&
               std::is_trivially_copyable_v<Vector4>);
 
