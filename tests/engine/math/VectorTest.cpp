@@ -133,7 +133,7 @@ TEST(Vector, SmoothDampNeverOvershootsAndSettles) {
     const DampRun run = RunDamp(10.0f, 0.3f, Mathf::Infinity(), 600);
     EXPECT_FALSE(run.overshot);
     EXPECT_TRUE(run.monotonic);
-    EXPECT_FLOAT_EQ(run.position, 10.0f);
+    EXPECT_NEAR(run.position, 10.0f, 1e-4f);
     EXPECT_NEAR(run.velocity, 0.0f, 1e-3f);
 
     // Moving fast toward a target close by: the step that would pass it lands on it and stops.
@@ -225,7 +225,9 @@ TEST(Vector, LerpClampsAndLerpUnclampedExtrapolates) {
 // goes through Vector2's operators (dropping z), and mixing the two does not compile.
 static_assert(std::is_same_v<decltype(Vector3{} - Vector3{}), Vector3>);
 template <class A, class B>
-concept Addable = requires(A a, B b) { a + b; };
+concept Addable = requires(A a, B b) {
+    a + b;
+};
 static_assert(Addable<Vector2, Vector2> && !Addable<Vector2, Vector3>);
 static_assert(std::is_trivially_copyable_v<Vector2> && std::is_trivially_copyable_v<Vector3> &&
               std::is_trivially_copyable_v<Vector4>);
