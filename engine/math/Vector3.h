@@ -9,8 +9,9 @@
 // vector for lengths below kEpsilon. Angles are in degrees.
 //
 // Vector2 and Vector3 convert into each other implicitly (z dropped, or z = 0), as the game's code
-// expects of its engine; mixing both in one arithmetic expression is ambiguous and does not
-// compile.
+// expects of its engine. Each type's operators are hidden friends that take only that type, so
+// Vector3 arithmetic never goes through Vector2 and mixing both in one expression does not compile;
+// a Vector3 passed to a function that takes a Vector2 does lose its z.
 
 #include <cassert>
 #include <cmath>
