@@ -67,32 +67,28 @@ struct Color {
         const float dr = x.r - y.r, dg = x.g - y.g, db = x.b - y.b, da = x.a - y.a;
         return dr * dr + dg * dg + db * db + da * da < 9.99999944e-11f;
     }
-};
 
-constexpr Color operator+(Color x, Color y) {
-    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
-}
-constexpr Color operator-(Color x, Color y) {
-    return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
-}
-constexpr Color operator*(Color x, Color y) {
-    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
-}
-constexpr Color operator*(Color x, float s) {
-    return {x.r * s, x.g * s, x.b * s, x.a * s};
-}
-constexpr Color operator*(float s, Color x) {
-    return {x.r * s, x.g * s, x.b * s, x.a * s};
-}
-constexpr Color operator/(Color x, float s) {
-    return {x.r / s, x.g / s, x.b / s, x.a / s};
-}
-constexpr bool operator==(Color x, Color y) {
-    return Color::ApproximatelyEqual(x, y);
-}
-constexpr bool operator!=(Color x, Color y) {
-    return !Color::ApproximatelyEqual(x, y);
-}
+    friend constexpr Color operator+(Color x, Color y) {
+        return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+    }
+    friend constexpr Color operator-(Color x, Color y) {
+        return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+    }
+    friend constexpr Color operator*(Color x, Color y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
+    friend constexpr Color operator*(Color x, float s) {
+        return {x.r * s, x.g * s, x.b * s, x.a * s};
+    }
+    friend constexpr Color operator*(float s, Color x) {
+        return {x.r * s, x.g * s, x.b * s, x.a * s};
+    }
+    friend constexpr Color operator/(Color x, float s) {
+        return {x.r / s, x.g / s, x.b / s, x.a / s};
+    }
+    friend constexpr bool operator==(Color x, Color y) { return Color::ApproximatelyEqual(x, y); }
+    friend constexpr bool operator!=(Color x, Color y) { return !Color::ApproximatelyEqual(x, y); }
+};
 
 std::ostream& operator<<(std::ostream& out, Color c);
 

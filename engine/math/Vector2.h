@@ -107,32 +107,20 @@ struct Vector2 {
     // One step of critically damped smoothing; see Vector3::SmoothDamp.
     static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
                               float maxSpeed, float deltaTime);
-};
 
-constexpr Vector2 operator+(Vector2 a, Vector2 b) {
-    return {a.x + b.x, a.y + b.y};
-}
-constexpr Vector2 operator-(Vector2 a, Vector2 b) {
-    return {a.x - b.x, a.y - b.y};
-}
-constexpr Vector2 operator-(Vector2 a) {
-    return {-a.x, -a.y};
-}
-constexpr Vector2 operator*(Vector2 a, float s) {
-    return {a.x * s, a.y * s};
-}
-constexpr Vector2 operator*(float s, Vector2 a) {
-    return {a.x * s, a.y * s};
-}
-constexpr Vector2 operator/(Vector2 a, float s) {
-    return {a.x / s, a.y / s};
-}
-constexpr bool operator==(Vector2 a, Vector2 b) {
-    return Vector2::ApproximatelyEqual(a, b);
-}
-constexpr bool operator!=(Vector2 a, Vector2 b) {
-    return !Vector2::ApproximatelyEqual(a, b);
-}
+    friend constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend constexpr Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }
+    friend constexpr Vector2 operator*(Vector2 a, float s) { return {a.x * s, a.y * s}; }
+    friend constexpr Vector2 operator*(float s, Vector2 a) { return {a.x * s, a.y * s}; }
+    friend constexpr Vector2 operator/(Vector2 a, float s) { return {a.x / s, a.y / s}; }
+    friend constexpr bool operator==(Vector2 a, Vector2 b) {
+        return Vector2::ApproximatelyEqual(a, b);
+    }
+    friend constexpr bool operator!=(Vector2 a, Vector2 b) {
+        return !Vector2::ApproximatelyEqual(a, b);
+    }
+};
 
 inline Vector2 Vector2::Normalized() const {
     const float m = Magnitude();

@@ -9,8 +9,9 @@
 // vector for lengths below kEpsilon. Angles are in degrees.
 //
 // Vector2 and Vector3 convert into each other implicitly (z dropped, or z = 0), as the game's code
-// expects of its engine; mixing both in one arithmetic expression is ambiguous and does not
-// compile.
+// expects of its engine. Each type's operators are hidden friends that take only that type, so
+// Vector3 arithmetic never goes through Vector2 and mixing both in one expression does not compile;
+// a Vector3 passed to a function that takes a Vector2 does lose its z.
 
 #include <cassert>
 #include <cmath>
@@ -34,10 +35,10 @@ struct Vector3 {
     constexpr Vector3() = default;
     constexpr Vector3(float xValue, float yValue, float zValue = 0.0f)
         : x(xValue), y(yValue), z(zValue) {}
-    constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}  // NOLINT: implicit by design
+    constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}
     constexpr explicit Vector3(const glm::vec3& v) : x(v.x), y(v.y), z(v.z) {}
 
-    constexpr operator Vector2() const { return {x, y}; }  // NOLINT: implicit by design
+    constexpr operator Vector2() const { return {x, y}; }
     constexpr glm::vec3 ToGlm() const { return {x, y, z}; }
 
     static constexpr Vector3 Zero() { return {0.0f, 0.0f, 0.0f}; }
@@ -138,32 +139,24 @@ struct Vector3 {
     // the target and velocity becomes zero.
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                               float maxSpeed, float deltaTime);
-};
 
-constexpr Vector3 operator+(Vector3 a, Vector3 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-constexpr Vector3 operator-(Vector3 a, Vector3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-constexpr Vector3 operator-(Vector3 a) {
-    return {-a.x, -a.y, -a.z};
-}
-constexpr Vector3 operator*(Vector3 a, float s) {
-    return {a.x * s, a.y * s, a.z * s};
-}
-constexpr Vector3 operator*(float s, Vector3 a) {
-    return {a.x * s, a.y * s, a.z * s};
-}
-constexpr Vector3 operator/(Vector3 a, float s) {
-    return {a.x / s, a.y / s, a.z / s};
-}
-constexpr bool operator==(Vector3 a, Vector3 b) {
-    return Vector3::ApproximatelyEqual(a, b);
-}
-constexpr bool operator!=(Vector3 a, Vector3 b) {
-    return !Vector3::ApproximatelyEqual(a, b);
-}
+    friend constexpr Vector3 operator+(Vector3 a, Vector3 b) {
+        return {a.x + b.x, a.y + b.y, a.z + b.z};
+    }
+    friend constexpr Vector3 operator-(Vector3 a, Vector3 b) {
+        return {a.x - b.x, a.y - b.y, a.z - b.z};
+    }
+    friend constexpr Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
+    friend constexpr Vector3 operator*(Vector3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
+    friend constexpr Vector3 operator*(float s, Vector3 a) { return {a.x * s, a.y * s, a.z * s}; }
+    friend constexpr Vector3 operator/(Vector3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
+    friend constexpr bool operator==(Vector3 a, Vector3 b) {
+        return Vector3::ApproximatelyEqual(a, b);
+    }
+    friend constexpr bool operator!=(Vector3 a, Vector3 b) {
+        return !Vector3::ApproximatelyEqual(a, b);
+    }
+};
 
 inline Vector3 Vector3::Normalized() const {
     const float m = Magnitude();

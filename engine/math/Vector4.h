@@ -113,32 +113,30 @@ struct Vector4 {
     static Vector4 MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta);
     // Zero when onNormal is zero.
     static Vector4 Project(Vector4 v, Vector4 onNormal);
-};
 
-constexpr Vector4 operator+(Vector4 a, Vector4 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
-}
-constexpr Vector4 operator-(Vector4 a, Vector4 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
-}
-constexpr Vector4 operator-(Vector4 a) {
-    return {-a.x, -a.y, -a.z, -a.w};
-}
-constexpr Vector4 operator*(Vector4 a, float s) {
-    return {a.x * s, a.y * s, a.z * s, a.w * s};
-}
-constexpr Vector4 operator*(float s, Vector4 a) {
-    return {a.x * s, a.y * s, a.z * s, a.w * s};
-}
-constexpr Vector4 operator/(Vector4 a, float s) {
-    return {a.x / s, a.y / s, a.z / s, a.w / s};
-}
-constexpr bool operator==(Vector4 a, Vector4 b) {
-    return Vector4::ApproximatelyEqual(a, b);
-}
-constexpr bool operator!=(Vector4 a, Vector4 b) {
-    return !Vector4::ApproximatelyEqual(a, b);
-}
+    friend constexpr Vector4 operator+(Vector4 a, Vector4 b) {
+        return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+    }
+    friend constexpr Vector4 operator-(Vector4 a, Vector4 b) {
+        return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+    }
+    friend constexpr Vector4 operator-(Vector4 a) { return {-a.x, -a.y, -a.z, -a.w}; }
+    friend constexpr Vector4 operator*(Vector4 a, float s) {
+        return {a.x * s, a.y * s, a.z * s, a.w * s};
+    }
+    friend constexpr Vector4 operator*(float s, Vector4 a) {
+        return {a.x * s, a.y * s, a.z * s, a.w * s};
+    }
+    friend constexpr Vector4 operator/(Vector4 a, float s) {
+        return {a.x / s, a.y / s, a.z / s, a.w / s};
+    }
+    friend constexpr bool operator==(Vector4 a, Vector4 b) {
+        return Vector4::ApproximatelyEqual(a, b);
+    }
+    friend constexpr bool operator!=(Vector4 a, Vector4 b) {
+        return !Vector4::ApproximatelyEqual(a, b);
+    }
+};
 
 inline Vector4 Vector4::Normalized() const {
     const float m = Magnitude();
