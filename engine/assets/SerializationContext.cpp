@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetError.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -40,7 +41,8 @@ void ReadContext::RunDeferred() {
 }
 
 void WriteContext::WriteObject(const Object*, const TypeInfo& wanted, nlohmann::json& out) {
-    out = nlohmann::json{{"unsupported", wanted.name}};
+    out = nlohmann::json::object();
+    out["unsupported"] = wanted.name;
 }
 
 }  // namespace engine

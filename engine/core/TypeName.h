@@ -49,9 +49,15 @@ constexpr std::string_view QualifiedTypeName() noexcept {
     return detail::ExtractQualifiedName(detail::RawTypeName<T>());
 }
 
+namespace detail {
+// Folded at compile time once per type, so asking for a name costs nothing at run time.
+template <class T>
+inline constexpr std::string_view kSimpleTypeName = SimplifyName(ExtractQualifiedName(RawTypeName<T>()));
+}  // namespace detail
+
 template <class T>
 constexpr std::string_view SimpleTypeName() noexcept {
-    return detail::SimplifyName(QualifiedTypeName<T>());
+    return detail::kSimpleTypeName<T>;
 }
 
 template <class T>

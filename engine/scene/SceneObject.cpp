@@ -158,6 +158,13 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
     raw->RefreshActiveInHierarchy();
 }
 
+SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
+    assert(child && child->scene_ == nullptr && child->parent_ == nullptr && "AddChild: the child must be detached");
+    SceneObject* raw = child.get();
+    AdoptChild(std::move(child));
+    return raw;
+}
+
 std::unique_ptr<SceneObject> SceneObject::Release() {
     auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });

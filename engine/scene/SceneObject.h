@@ -60,6 +60,9 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
+    // Takes ownership of a detached object (made with CreateDetached) as the last child.
+    SceneObject* AddChild(std::unique_ptr<SceneObject> child);
+
     // The descendant at a '/'-separated path of child names ("" is this object); null when none.
     SceneObject* FindChild(std::string_view path) const;
 

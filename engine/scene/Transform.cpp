@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/assets/Reflection.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+void Transform::Reflect(TypeBuilder<Transform>& type) {
+    type.Field("localPosition", &Transform::localPosition_)
+        .Field("localRotation", &Transform::localRotation_)
+        .Field("localScale", &Transform::localScale_);
+}
+
+ENGINE_REGISTER_COMPONENT(Transform)
 
 void Transform::MarkDirty() const {
     if (dirty_) {

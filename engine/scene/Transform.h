@@ -14,9 +14,13 @@
 
 namespace engine {
 
+template <class T>
+class TypeBuilder;
+
 class Transform : public Component {
 public:
     Transform() = default;
+    static void Reflect(TypeBuilder<Transform>& type);
 
     Vector3 LocalPosition() const noexcept { return localPosition_; }
     void SetLocalPosition(const Vector3& position);

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Reflection.h"
+#include "engine/core/Engine.h"
+#include "engine/di/Container.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Probe : public Component {
+public:
+    static void Reflect(TypeBuilder<Probe>& type) {
+        type.Field("label", &Probe::label).Field("target", &Probe::target).Field("others", &Probe::others);
+    }
+    std::string label;
+    Ref<Transform> target;
+    std::vector<Ref<SceneObject>> others;
+    int updates = 0;
+
+protected:
+    void Awake() override { g_calls.push_back(label + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(label + ".OnEnable"); }
+    void Start() override { g_calls.push_back(label + ".Start"); }
+    void Update() override { ++updates; }
+    void OnDisable() override { g_calls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(label + ".OnDestroy"); }
+};
+ENGINE_REGISTER_COMPONENT(Probe)
+
+struct IGreeter {
+    virtual ~IGreeter() = default;
+    virtual std::string Greeting() const = 0;
+};
+struct Greeter : IGreeter {
+    std::string Greeting() const override { return "hello"; }
+};
+
+class Injected : public Component {
+public:
+    void Construct(std::shared_ptr<IGreeter> greeter) {
+        greeting = greeter->Greeting();
+        g_calls.push_back("Construct");
+    }
+    std::string greeting;
+
+protected:
+    void Awake() override { g_calls.push_back("Awake:" + greeting); }
+};
+ENGINE_REGISTER_COMPONENT(Injected)
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls.clear(); }
+    Engine engine;
+};
+
+TEST_F(SceneTest, InstantiateCopiesATemplateAndRemapsInnerReferences) {
+    std::unique_ptr<SceneObject> tmpl = SceneObject::CreateDetached("Enemy");
+    SceneObject* body = tmpl->AddChild(SceneObject::CreateDetached("Body"));
+    body->GetTransform()->SetLocalPosition(Vector3(0, 1, 0));
+    body->SetActive(false);
+    auto* probe = tmpl->AddComponent<Probe>();
+    probe->label = "p";
+    SceneObject* outside = SceneObject::Create("Outside");
+    probe->target = body->GetTransform();
+    probe->others = {Ref<SceneObject>(body), Ref<SceneObject>(outside)};
+    ASSERT_TRUE(g_calls.empty()) << "templates get no callbacks";
+
+    SceneObject* live = Object::Instantiate(*tmpl);
+    auto* copy = live->GetComponent<Probe>();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(live->Children().size(), 1u);
+    SceneObject* copiedBody = live->Children()[0].get();
+    EXPECT_EQ(copy->label, "p");
+    EXPECT_EQ(copy->target.Get(), copiedBody->GetTransform());
+    EXPECT_EQ(copy->others[0].Get(), copiedBody);
+    EXPECT_EQ(copy->others[1].Get(), outside) << "references outside the tree are kept";
+    EXPECT_FALSE(copiedBody->ActiveSelf());
+    EXPECT_EQ(copiedBody->GetTransform()->LocalPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(probe->target.Get(), body->GetTransform()) << "the template is untouched";
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+}
+
+TEST_F(SceneTest, InstantiatingASceneObjectRemapsReferencesIntoTheCopy) {
+    SceneObject* root = SceneObject::Create("Original");
+    SceneObject* child = SceneObject::Create("Child", root->GetTransform());
+    child->GetTransform()->SetLocalPosition(Vector3(1, 2, 3));
+    auto* probe = root->AddComponent<Probe>();
+    probe->label = "root";
+    probe->target = child->GetTransform();
+    probe->others = {Ref<SceneObject>(child)};
+
+    SceneObject* copy = Object::Instantiate(*root, Vector3(10, 0, 0), Quaternion::Identity());
+    auto* copied = copy->GetComponent<Probe>();
+    ASSERT_EQ(copy->Children().size(), 1u);
+    SceneObject* copiedChild = copy->Children()[0].get();
+    EXPECT_EQ(copied->target.Get(), copiedChild->GetTransform());
+    EXPECT_EQ(copied->others[0].Get(), copiedChild);
+    EXPECT_EQ(probe->target.Get(), child->GetTransform()) << "the original is untouched";
+    EXPECT_EQ(copiedChild->GetTransform()->Position(), Vector3(11, 2, 3));
+}
+
+TEST_F(SceneTest, DestructionHappensAtTheEndOfTheFrameWithChildren) {
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* child = SceneObject::Create("Child", root->GetTransform());
+    child->AddComponent<Probe>()->label = "c";
+    Ref<SceneObject> rootRef = root;
+    Ref<SceneObject> childRef = child;
+    engine.Tick(0.02);
+    g_calls.clear();
+
+    engine.AddHook(FrameSlot::Tweens, [&] {
+        if (engine.FrameCount() == 2) {
+            Object::Destroy(root);
+            EXPECT_TRUE(rootRef) << "still alive until the end of the frame";
+        }
+    });
+    engine.Tick(0.02);
+    EXPECT_FALSE(rootRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+}
+
+TEST_F(SceneTest, TimedDestructionWaitsForGameTime) {
+    Ref<SceneObject> object = SceneObject::Create("Timed");
+    Object::Destroy(object.Get(), 0.1f);
+    for (int frame = 1; frame <= 4; ++frame) {
+        engine.Tick(0.025);
+        EXPECT_EQ(static_cast<bool>(object), frame < 4) << "frame " << frame;
+    }
+}
+
+TEST_F(SceneTest, InactiveHierarchiesSkipStartAndUpdate) {
+    SceneObject* parent = SceneObject::Create("Parent");
+    SceneObject* child = SceneObject::Create("Child", parent->GetTransform());
+    parent->SetActive(false);
+    auto* probe = child->AddComponent<Probe>();
+    probe->label = "c";
+    engine.Tick(0.02);
+    EXPECT_EQ(probe->updates, 0);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    engine.Tick(0.02);
+    EXPECT_EQ(g_calls.back(), "c.Start");
+    EXPECT_EQ(probe->updates, 1);
+    probe->SetEnabled(false);
+    engine.Tick(0.02);
+    EXPECT_EQ(probe->updates, 1);
+    EXPECT_EQ(g_calls.back(), "c.OnDisable");
+}
+
+TEST_F(SceneTest, AComponentMadeDuringTheUpdateStartsInTheNextFrame) {
+    SceneObject* host = SceneObject::Create("Host");
+    Probe* late = nullptr;
+    engine.AddHook(FrameSlot::UiEvents, [&] {
+        if (!late) {
+            late = host->AddComponent<Probe>();
+            late->label = "late";
+        }
+    });
+    engine.Tick(0.02);
+    EXPECT_EQ(late->updates, 0);
+    engine.Tick(0.02);
+    EXPECT_EQ(late->updates, 1);
+}
+
+TEST_F(SceneTest, ASceneSwitchHappensNextFrameAfterTheUnloadNotification) {
+    auto& scenes = SceneManager::Instance();
+    Ref<SceneObject> kept = SceneObject::Create("Kept");
+    scenes.DontDestroyOnLoad(kept.Get());
+    Ref<SceneObject> old = SceneObject::Create("Old");
+    old->AddComponent<Probe>()->label = "old";
+    std::vector<std::string> order;
+    scenes.RegisterScene("Main", [&](Scene& scene) {
+        order.push_back("build " + scene.Name());
+        SceneObject::Create("New");
+    });
+    auto unloaded = scenes.SceneUnloaded().Connect([&](Scene& scene) {
+        order.push_back("unloaded " + scene.Name() + (old ? " (old alive)" : ""));
+        EXPECT_EQ(SceneManager::Instance().ActiveScene().FindRoot("New"), nullptr);
+    });
+    scenes.LoadScene("Main");
+    EXPECT_TRUE(old) << "nothing happens within the call";
+    engine.Tick(0.02);
+    EXPECT_EQ(order, (std::vector<std::string>{"unloaded Untitled", "build Main"}));
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(kept);
+    EXPECT_NE(scenes.ActiveScene().FindRoot("New"), nullptr);
+    EXPECT_EQ(g_calls.back(), "old.OnDestroy");
+}
+
+TEST_F(SceneTest, InjectionComesBeforeAwake) {
+    auto container = Container::Create();
+    container->Bind<Greeter>().To<IGreeter>().AsSingle();
+    container->Start();
+    std::unique_ptr<SceneObject> tmpl = SceneObject::CreateDetached("Window");
+    tmpl->AddComponent<Injected>();
+    SceneObject* copy = InstantiateWithInjection(*container, *tmpl);
+    EXPECT_EQ(copy->GetComponent<Injected>()->greeting, "hello");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Construct", "Awake:hello"}));
+    container->Dispose();
+}
+
+TEST_F(SceneTest, TransformsComposeThroughTheHierarchy) {
+    SceneObject* parent = SceneObject::Create("Parent");
+    parent->GetTransform()->SetPosition(Vector3(1, 0, 0));
+    parent->GetTransform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    parent->GetTransform()->SetLocalScale(Vector3(2, 2, 2));
+    SceneObject* child = SceneObject::Create("Child", parent->GetTransform());
+    child->GetTransform()->SetLocalPosition(Vector3(0, 0, 1));
+    EXPECT_EQ(child->GetTransform()->Position(), Vector3(3, 0, 0));  // forward of the parent is +x
+    EXPECT_EQ(child->GetTransform()->Forward(), Vector3::Right());
+    EXPECT_EQ(parent->GetTransform()->InverseTransformPoint(Vector3(3, 0, 0)), Vector3(0, 0, 1));
+
+    child->GetTransform()->SetParent(nullptr);
+    EXPECT_EQ(child->GetTransform()->Position(), Vector3(3, 0, 0)) << "world placement stays";
+    EXPECT_EQ(child->GetTransform()->LocalScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(parent->GetTransform()->ChildCount(), 0);
+    EXPECT_EQ(parent->FindChild("Child"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
