@@ -52,6 +52,9 @@ struct EngineSettings {
     // Frames per second the platform application aims at; -1 leaves it to the platform.
     int targetFrameRate = -1;
     std::uint64_t seed = 0x9E3779B97F4A7C15ull;
+    // Size of the screen (the window's drawable area) in pixels, kept up to date by the platform.
+    int screenWidth = 1280;
+    int screenHeight = 720;
     // Run settings read by Platform::IsEditor() and Platform::IsMobilePlatform().
     bool isEditor = true;
     bool isMobilePlatform = false;
