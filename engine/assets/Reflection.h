@@ -31,6 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetReference.h"
 #include "engine/assets/SerializationContext.h"
 #include "engine/di/Container.h"
 #include "engine/math/Color.h"
@@ -275,6 +276,22 @@ struct FieldCodec<Ref<T>> {
         if (T* object = value.Get()) {
             value = static_cast<T*>(context.Map(object));
         }
+    }
+};
+
+template <>
+struct FieldCodec<AssetReference> {
+    static void Read(const Json& value, AssetReference& out, ReadContext& context);
+    static void Write(Json& out, const AssetReference& value, WriteContext&);
+};
+
+template <class T>
+struct FieldCodec<AssetReferenceT<T>> {
+    static void Read(const Json& value, AssetReferenceT<T>& out, ReadContext& context) {
+        FieldCodec<AssetReference>::Read(value, out, context);
+    }
+    static void Write(Json& out, const AssetReferenceT<T>& value, WriteContext& context) {
+        FieldCodec<AssetReference>::Write(out, value, context);
     }
 };
 
