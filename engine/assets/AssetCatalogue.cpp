@@ -18,9 +18,9 @@ std::unordered_map<std::string, AssetCatalogue::Loader>& Loaders() {
     return loaders;
 }
 
-std::unordered_map<std::string, std::function<std::shared_ptr<Object>()>>& Builtins() {
-    static std::unordered_map<std::string, std::function<std::shared_ptr<Object>()>> builtins;
-    return builtins;
+std::vector<AssetCatalogue::BuiltinResolver>& BuiltinResolvers() {
+    static std::vector<AssetCatalogue::BuiltinResolver> resolvers;
+    return resolvers;
 }
 
 constexpr std::string_view kBuiltinPrefix = "builtin:";
@@ -50,8 +50,8 @@ AssetCatalogue& AssetCatalogue::Instance() { return Engine::Current().GetFacilit
 
 void AssetCatalogue::RegisterLoader(std::string typeName, Loader loader) { Loaders()[std::move(typeName)] = std::move(loader); }
 
-void AssetCatalogue::RegisterBuiltin(std::string key, std::function<std::shared_ptr<Object>()> make) {
-    Builtins()[std::move(key)] = std::move(make);
+void AssetCatalogue::RegisterBuiltinResolver(BuiltinResolver resolver) {
+    BuiltinResolvers().push_back(std::move(resolver));
 }
 
 void AssetCatalogue::LoadCatalogue(const std::filesystem::path& root) {
@@ -138,13 +138,13 @@ std::shared_ptr<Object> AssetCatalogue::LoadNow(std::string_view keyOrGuid) {
         if (auto cached = cache_.find(key); cached != cache_.end()) {
             return cached->second.asset;
         }
-        auto builtin = Builtins().find(key);
-        if (builtin == Builtins().end()) {
-            throw AssetError("catalogue: there is no built-in asset '" + key + "'");
+        for (const auto& resolve : BuiltinResolvers()) {
+            if (std::shared_ptr<Object> asset = resolve(key)) {
+                cache_[key] = LoadedAsset{asset, {}};
+                return asset;
+            }
         }
-        std::shared_ptr<Object> asset = builtin->second();
-        cache_[key] = LoadedAsset{asset, {}};
-        return asset;
+        throw AssetError("catalogue: there is no built-in asset '" + key + "'");
     }
     const CatalogueEntry* entry = Find(keyOrGuid);
     if (!entry) {

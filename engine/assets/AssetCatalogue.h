@@ -85,7 +85,9 @@ public:
 
     // Loaders and built-ins are process-wide; modules register theirs at start-up.
     static void RegisterLoader(std::string typeName, Loader loader);
-    static void RegisterBuiltin(std::string key, std::function<std::shared_ptr<Object>()> make);
+    // A resolver answers "builtin:<Name>" keys it knows (null for the others).
+    using BuiltinResolver = std::function<std::shared_ptr<Object>(std::string_view key)>;
+    static void RegisterBuiltinResolver(BuiltinResolver resolver);
     // Puts an asset made in code under a new key (tests and generated content).
     void AddAsset(std::string key, std::shared_ptr<Object> asset);
 
