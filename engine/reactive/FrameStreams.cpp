@@ -11,7 +11,9 @@ FrameStreams::FrameStreams(Engine& engine) : engine_(engine) {
     fixedHook_ = engine_.AddHook(FrameSlot::FixedStep, [this] { Walk(*fixedUpdate_); });
 }
 
-FrameStreams::~FrameStreams() { Shutdown(); }
+FrameStreams::~FrameStreams() {
+    Shutdown();
+}
 
 void FrameStreams::Shutdown() {
     if (shutDown_) {

@@ -31,7 +31,9 @@ public:
     void Shutdown() override;
 
     DisposablePtr SubscribeUpdate(OnTick onTick) { return Subscribe(update_, std::move(onTick)); }
-    DisposablePtr SubscribeFixedUpdate(OnTick onTick) { return Subscribe(fixedUpdate_, std::move(onTick)); }
+    DisposablePtr SubscribeFixedUpdate(OnTick onTick) {
+        return Subscribe(fixedUpdate_, std::move(onTick));
+    }
 
 private:
     struct Subscriber {

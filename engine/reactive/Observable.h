@@ -19,8 +19,12 @@ namespace engine {
 class Observable {
 public:
     static TickStream EveryUpdate() noexcept { return {TickStream::Kind::EveryUpdate, 0.0f}; }
-    static TickStream EveryFixedUpdate() noexcept { return {TickStream::Kind::EveryFixedUpdate, 0.0f}; }
-    static TickStream Interval(float seconds) noexcept { return {TickStream::Kind::Interval, seconds}; }
+    static TickStream EveryFixedUpdate() noexcept {
+        return {TickStream::Kind::EveryFixedUpdate, 0.0f};
+    }
+    static TickStream Interval(float seconds) noexcept {
+        return {TickStream::Kind::Interval, seconds};
+    }
 };
 
 }  // namespace engine

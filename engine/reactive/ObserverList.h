@@ -35,7 +35,8 @@ public:
     }
 
     // A handle for the observer added with `token`; `self` owns this list (or contains it).
-    static DisposablePtr Handle(const std::shared_ptr<ObserverListBase>& self, std::uint64_t token) {
+    static DisposablePtr Handle(const std::shared_ptr<ObserverListBase>& self,
+                                std::uint64_t token) {
         return std::make_shared<ObserverSubscription>(self, token);
     }
 

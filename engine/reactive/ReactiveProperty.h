@@ -59,7 +59,8 @@ public:
         Notify();
     }
 
-    [[nodiscard]] DisposablePtr Subscribe(OnNextFn onNext, OnCompletedFn onCompleted = {}) const override {
+    [[nodiscard]] DisposablePtr Subscribe(OnNextFn onNext,
+                                          OnCompletedFn onCompleted = {}) const override {
         State& state = *state_;
         if (state.disposed) {
             if (onCompleted) {
@@ -81,8 +82,10 @@ public:
                 return Disposable::Empty();
             }
         }
-        const std::uint64_t token = state.observers.Add(Observer{std::move(onNext), std::move(onCompleted)});
-        return List::Handle(std::shared_ptr<detail::ObserverListBase>(state_, &state.observers), token);
+        const std::uint64_t token =
+            state.observers.Add(Observer{std::move(onNext), std::move(onCompleted)});
+        return List::Handle(std::shared_ptr<detail::ObserverListBase>(state_, &state.observers),
+                            token);
     }
 
     bool HasObservers() const noexcept { return !state_->observers.Empty(); }

@@ -63,8 +63,10 @@ public:
             }
             return Disposable::Empty();
         }
-        const std::uint64_t token = state_->observers.Add(Observer{std::move(onNext), std::move(onCompleted)});
-        return List::Handle(std::shared_ptr<detail::ObserverListBase>(state_, &state_->observers), token);
+        const std::uint64_t token =
+            state_->observers.Add(Observer{std::move(onNext), std::move(onCompleted)});
+        return List::Handle(std::shared_ptr<detail::ObserverListBase>(state_, &state_->observers),
+                            token);
     }
 
     bool HasObservers() const noexcept { return !state_->observers.Empty(); }

@@ -92,7 +92,8 @@ private:
 
 class IntervalSubscription final : public IDisposable {
 public:
-    explicit IntervalSubscription(std::shared_ptr<IntervalWait> wait) noexcept : wait_(std::move(wait)) {}
+    explicit IntervalSubscription(std::shared_ptr<IntervalWait> wait) noexcept
+        : wait_(std::move(wait)) {}
     ~IntervalSubscription() override { Dispose(); }
     void Dispose() override {
         if (wait_) {
@@ -113,8 +114,8 @@ DisposablePtr TickStream::Subscribe(std::function<void(std::int64_t)> onNext) co
         return Disposable::Empty();
     }
     if (kind_ != Kind::Interval) {
-        FrameStreams* streams =
-            engine->IsShuttingDown() ? engine->FindFacility<FrameStreams>() : &engine->GetFacility<FrameStreams>();
+        FrameStreams* streams = engine->IsShuttingDown() ? engine->FindFacility<FrameStreams>()
+                                                         : &engine->GetFacility<FrameStreams>();
         if (streams == nullptr) {
             return Disposable::Empty();
         }

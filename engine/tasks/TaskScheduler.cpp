@@ -105,7 +105,13 @@ void TaskScheduler::RunPass() {
     // iterators: resumed coroutines add waits, which may reallocate the vector.
     const std::size_t count = waits_.size();
     bool finished = false;
+    // Waits live in suspended coroutine frames spread over the heap; fetching a few ahead hides
+    // most of the memory latency when many are due at once.
+    constexpr std::size_t kPrefetchAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) {
+            __builtin_prefetch(waits_[i + kPrefetchAhead]);
+        }
         Wait* wait = waits_[i];
         bool keep = false;
         try {

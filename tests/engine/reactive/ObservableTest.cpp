@@ -23,11 +23,14 @@ namespace {
 TEST(Observable, UpdateOrderIsFixedStepsThenTasksThenPerFrameSubscribersThenComponents) {
     Engine engine;
     std::vector<std::string> order;
-    auto fixed = Observable::EveryFixedUpdate().Subscribe([&](std::int64_t) { order.push_back("fixed"); });
-    auto every = Observable::EveryUpdate().Subscribe([&](std::int64_t) { order.push_back("every"); });
+    auto fixed =
+        Observable::EveryFixedUpdate().Subscribe([&](std::int64_t) { order.push_back("fixed"); });
+    auto every =
+        Observable::EveryUpdate().Subscribe([&](std::int64_t) { order.push_back("every"); });
     engine.AddHook(FrameSlot::ComponentStart, [&] { order.push_back("start"); });
     engine.AddHook(FrameSlot::ComponentUpdate, [&] { order.push_back("update"); });
-    auto interval = Observable::Interval(0.0f).Subscribe([&](std::int64_t) { order.push_back("interval"); });
+    auto interval =
+        Observable::Interval(0.0f).Subscribe([&](std::int64_t) { order.push_back("interval"); });
     Task<> task = [](std::vector<std::string>& out) -> Task<> {
         for (;;) {
             co_await Yield();
@@ -35,7 +38,8 @@ TEST(Observable, UpdateOrderIsFixedStepsThenTasksThenPerFrameSubscribersThenComp
         }
     }(order);
     engine.Tick(0.04);
-    const std::vector<std::string> expected = {"fixed", "fixed", "start", "interval", "task", "every", "update"};
+    const std::vector<std::string> expected = {"fixed", "fixed", "start", "interval",
+                                               "task",  "every", "update"};
     EXPECT_EQ(order, expected);
 }
 
@@ -47,16 +51,16 @@ TEST(Observable, EveryUpdateSubscribersStartAndStopAsThePassAllows) {
     DisposablePtr fromScene;
     engine.AddHook(FrameSlot::SceneSwitch, [&] {
         if (engine.FrameCount() == 1) {  // as while a scene is built at the start of the frame
-            fromScene = Observable::EveryUpdate().Subscribe([&](std::int64_t n) {
-                log.push_back("scene " + std::to_string(n));
-            });
+            fromScene = Observable::EveryUpdate().Subscribe(
+                [&](std::int64_t n) { log.push_back("scene " + std::to_string(n)); });
         }
     });
     DisposablePtr first = Observable::EveryUpdate().Subscribe([&](std::int64_t n) {
         log.push_back("first " + std::to_string(n));
         if (n == 0) {
             removed.reset();
-            added = Observable::EveryUpdate().Subscribe([&](std::int64_t m) { log.push_back("added " + std::to_string(m)); });
+            added = Observable::EveryUpdate().Subscribe(
+                [&](std::int64_t m) { log.push_back("added " + std::to_string(m)); });
         }
     });
     removed = Observable::EveryUpdate().Subscribe([&](std::int64_t) { log.push_back("removed"); });
@@ -82,9 +86,10 @@ TEST(Observable, AThrowingSubscriberIsReportedAndEndsAlone) {
         Engine engine;
         LogCapture log;
         int frameErrors = 0;
-        auto connection = UncaughtErrors().Connect([&](const std::exception_ptr&, ErrorSource source) {
-            frameErrors += source == ErrorSource::Frame ? 1 : 0;
-        });
+        auto connection =
+            UncaughtErrors().Connect([&](const std::exception_ptr&, ErrorSource source) {
+                frameErrors += source == ErrorSource::Frame ? 1 : 0;
+            });
         int thrown = 0;
         int others = 0;
         auto failing = c.stream.Subscribe([&](std::int64_t) {
@@ -142,8 +147,9 @@ TEST(Observable, IntervalTicksOncePerWholePeriodOnScaledTime) {
 TEST(Observable, FixedUpdateTicksOncePerFixedStepAndEndsWithItsHandle) {
     Engine engine;
     std::vector<std::int64_t> ticks;
-    DisposablePtr subscription = Observable::EveryFixedUpdate().Subscribe([&](std::int64_t n) { ticks.push_back(n); });
-    engine.Tick(0.05);  // two fixed steps
+    DisposablePtr subscription =
+        Observable::EveryFixedUpdate().Subscribe([&](std::int64_t n) { ticks.push_back(n); });
+    engine.Tick(0.05);   // two fixed steps
     engine.Tick(0.005);  // none: the accumulator holds 0.015
     EXPECT_EQ(ticks, (std::vector<std::int64_t>{0, 1}));
     subscription.reset();
@@ -154,8 +160,10 @@ TEST(Observable, FixedUpdateTicksOncePerFixedStepAndEndsWithItsHandle) {
 TEST(Observable, HandlesMayOutliveTheEngine) {
     std::optional<Engine> engine(std::in_place);
     auto capture = std::make_shared<int>(0);
-    DisposablePtr every = Observable::EveryUpdate().Subscribe([capture](std::int64_t) { ++*capture; });
-    DisposablePtr interval = Observable::Interval(0.5f).Subscribe([capture](std::int64_t) { ++*capture; });
+    DisposablePtr every =
+        Observable::EveryUpdate().Subscribe([capture](std::int64_t) { ++*capture; });
+    DisposablePtr interval =
+        Observable::Interval(0.5f).Subscribe([capture](std::int64_t) { ++*capture; });
     engine->Tick(0.02);
     engine.reset();
     EXPECT_EQ(capture.use_count(), 1);  // the subscribers went with the engine

@@ -58,14 +58,15 @@ TEST(ReactiveProperty, SubscriptionsEndWhenDisposedOrReleased) {
 TEST(ReactiveProperty, DisposeCompletesAndDropsSubscribers) {
     ReactiveProperty<std::string> name("a");
     std::vector<std::string> events;
-    DisposablePtr subscription =
-        name.Subscribe([&](const std::string& v) { events.push_back(v); }, [&] { events.push_back("done"); });
+    DisposablePtr subscription = name.Subscribe([&](const std::string& v) { events.push_back(v); },
+                                                [&] { events.push_back("done"); });
     name.Dispose();
     name.Dispose();
     name.SetValue("b");
     EXPECT_EQ(name.Value(), "b");
     DisposablePtr late =
-        name.Subscribe([&](const std::string& v) { events.push_back("late " + v); }, [&] { events.push_back("late done"); });
+        name.Subscribe([&](const std::string& v) { events.push_back("late " + v); },
+                       [&] { events.push_back("late done"); });
     EXPECT_EQ(events, (std::vector<std::string>{"a", "done", "late done"}));
 }
 
@@ -119,7 +120,7 @@ TEST(ReactiveProperty, MayBeDestroyedByItsOwnSubscriber) {
     DisposablePtr later = value->Subscribe([&](int) { ++after; });
     value->SetValue(1);
     EXPECT_EQ(value, nullptr);
-    EXPECT_EQ(after, 1);  // the initial delivery only
+    EXPECT_EQ(after, 1);   // the initial delivery only
     destroyer->Dispose();  // handles outlive the property
 }
 
@@ -127,15 +128,16 @@ TEST(Subject, CompletionEndsTheStream) {
     Subject<int> subject;
     EXPECT_FALSE(subject.HasObservers());
     std::vector<std::string> events;
-    DisposablePtr subscription =
-        subject.Subscribe([&](int v) { events.push_back(std::to_string(v)); }, [&] { events.push_back("done"); });
+    DisposablePtr subscription = subject.Subscribe(
+        [&](int v) { events.push_back(std::to_string(v)); }, [&] { events.push_back("done"); });
     EXPECT_TRUE(subject.HasObservers());
     subject.OnNext(1);
     subject.OnCompleted();
     subject.OnNext(2);
     subject.OnCompleted();
     EXPECT_FALSE(subject.HasObservers());
-    DisposablePtr late = subject.Subscribe([&](int) { events.push_back("late value"); }, [&] { events.push_back("late done"); });
+    DisposablePtr late = subject.Subscribe([&](int) { events.push_back("late value"); },
+                                           [&] { events.push_back("late done"); });
     EXPECT_EQ(events, (std::vector<std::string>{"1", "done", "late done"}));
 
     Subject<int> disposed;
@@ -151,7 +153,8 @@ TEST(CompositeDisposable, DisposesItsItemsInOrderAndLateAdditionsAtOnce) {
     std::vector<int> order;
     CompositeDisposable composite;
     {
-        DisposablePtr released = Disposable::Create([&] { order.push_back(1); });  // RAII: released undisposed
+        DisposablePtr released =
+            Disposable::Create([&] { order.push_back(1); });  // RAII: released undisposed
     }
     composite.Add(Disposable::Create([&] { order.push_back(2); }));
     AddTo(Disposable::Create([&] { order.push_back(3); }), composite);
