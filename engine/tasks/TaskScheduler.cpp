@@ -1,6 +1,5 @@
 #include "engine/tasks/TaskScheduler.h"
 
-#include <algorithm>
 #include <cassert>
 #include <exception>
 
@@ -92,11 +91,6 @@ void TaskScheduler::Untrack(PendingSource& source) noexcept {
     }
     source.scheduler_ = nullptr;
     source.prev_ = source.next_ = nullptr;
-}
-
-std::size_t TaskScheduler::WaitCount() const noexcept {
-    return static_cast<std::size_t>(
-        std::count_if(waits_.begin(), waits_.end(), [](const Wait* w) { return w != nullptr; }));
 }
 
 void TaskScheduler::RunPass() {
