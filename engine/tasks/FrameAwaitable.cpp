@@ -11,39 +11,20 @@ namespace {
 // Float frame times (0.02f is a little less than 0.02) must still add up to whole delays.
 constexpr double kDelayTolerance = 1e-6;
 
-Task<> AwaitAsTask(FrameAwaitable wait) {
+template <class Wait>
+Task<> AwaitAsTask(Wait wait) {
     co_await wait;
 }
 }  // namespace
 
 FrameAwaitable::FrameAwaitable(FrameAwaitable&& other) noexcept
-    : awaiting_(other.awaiting_),
-      token_(std::move(other.token_)),
-      predicate_(std::move(other.predicate_)),
+    : TaskScheduler::Wait(),
       error_(std::move(other.error_)),
-      elapsed_(other.elapsed_),
-      seconds_(other.seconds_),
+      awaiting_(other.awaiting_),
+      token_(std::move(other.token_)),
       startFrame_(other.startFrame_),
-      kind_(other.kind_),
-      outcome_(other.outcome_),
-      ignoreTimeScale_(other.ignoreTimeScale_) {
+      outcome_(other.outcome_) {
     assert(!other.registered_ && "a wait moved while it is awaited");
-}
-
-FrameAwaitable FrameAwaitable::Delay(float seconds, CancellationToken token,
-                                     bool ignoreTimeScale) noexcept {
-    FrameAwaitable wait(Kind::Delay, std::move(token));
-    wait.seconds_ = std::max(0.0, static_cast<double>(seconds));
-    wait.ignoreTimeScale_ = ignoreTimeScale;
-    return wait;
-}
-
-FrameAwaitable FrameAwaitable::Until(std::function<bool()> predicate, bool whileTrue,
-                                     CancellationToken token) {
-    assert(predicate && "a wait without a predicate");
-    FrameAwaitable wait(whileTrue ? Kind::WaitWhile : Kind::WaitUntil, std::move(token));
-    wait.predicate_ = std::move(predicate);
-    return wait;
 }
 
 bool FrameAwaitable::await_ready() noexcept {
@@ -79,10 +60,6 @@ void FrameAwaitable::await_resume() const {
     }
 }
 
-FrameAwaitable::operator Task<>() && {
-    return AwaitAsTask(std::move(*this));
-}
-
 bool FrameAwaitable::Resume(Outcome outcome) {
     outcome_ = outcome;
     registered_ = false;
@@ -91,59 +68,71 @@ bool FrameAwaitable::Resume(Outcome outcome) {
     return false;
 }
 
-bool FrameAwaitable::Step(const TaskScheduler::Pass& pass) {
-    if (token_.IsCancellationRequested()) {
-        return Resume(Outcome::Canceled);
-    }
-    switch (kind_) {
-        case Kind::Delay:
-            if (pass.frame == startFrame_) {
-                return true;
-            }
-            elapsed_ += ignoreTimeScale_ ? pass.unscaledDeltaTime : pass.deltaTime;
-            if (elapsed_ + kDelayTolerance < seconds_) {
-                return true;
-            }
-            break;
-        case Kind::Yield:
-            if (pass.frame == startFrame_) {
-                return true;
-            }
-            break;
-        case Kind::WaitWhile:
-        case Kind::WaitUntil:
-            try {
-                if (predicate_() == (kind_ == Kind::WaitWhile)) {
-                    return true;
-                }
-            } catch (...) {
-                error_ = std::current_exception();
-                return Resume(Outcome::Failed);
-            }
-            break;
-    }
-    return Resume(Outcome::Done);
-}
-
 void FrameAwaitable::Abandon() noexcept {
     registered_ = false;
     awaiting_.destroy();  // destroys *this with the frame it lives in
 }
 
-FrameAwaitable Delay(float seconds, CancellationToken token, bool ignoreTimeScale) noexcept {
-    return FrameAwaitable::Delay(seconds, std::move(token), ignoreTimeScale);
+DelayAwaitable::operator Task<>() && {
+    return AwaitAsTask(std::move(*this));
 }
 
-FrameAwaitable Yield(CancellationToken token) noexcept {
-    return FrameAwaitable(FrameAwaitable::Kind::Yield, std::move(token));
+bool DelayAwaitable::Step(const TaskScheduler::Pass& pass) {
+    if (Canceled()) {
+        return Resume(Outcome::Canceled);
+    }
+    if (StartedIn(pass.frame)) {
+        return true;
+    }
+    if (seconds_ >= 0.0) {
+        elapsed_ += ignoreTimeScale_ ? pass.unscaledDeltaTime : pass.deltaTime;
+        if (elapsed_ + kDelayTolerance < seconds_) {
+            return true;
+        }
+    }
+    return Resume(Outcome::Done);
 }
 
-FrameAwaitable WaitWhile(std::function<bool()> predicate, CancellationToken token) {
-    return FrameAwaitable::Until(std::move(predicate), true, std::move(token));
+PredicateAwaitable::PredicateAwaitable(std::function<bool()> predicate, bool whileTrue,
+                                       CancellationToken token)
+    : FrameAwaitable(std::move(token)), predicate_(std::move(predicate)), whileTrue_(whileTrue) {
+    assert(predicate_ && "a wait without a predicate");
 }
 
-FrameAwaitable WaitUntil(std::function<bool()> predicate, CancellationToken token) {
-    return FrameAwaitable::Until(std::move(predicate), false, std::move(token));
+PredicateAwaitable::operator Task<>() && {
+    return AwaitAsTask(std::move(*this));
+}
+
+bool PredicateAwaitable::Step(const TaskScheduler::Pass&) {
+    if (Canceled()) {
+        return Resume(Outcome::Canceled);
+    }
+    try {
+        if (predicate_() == whileTrue_) {
+            return true;
+        }
+    } catch (...) {
+        error_ = std::current_exception();
+        return Resume(Outcome::Failed);
+    }
+    return Resume(Outcome::Done);
+}
+
+DelayAwaitable Delay(float seconds, CancellationToken token, bool ignoreTimeScale) noexcept {
+    return DelayAwaitable(std::max(0.0, static_cast<double>(seconds)), ignoreTimeScale,
+                          std::move(token));
+}
+
+DelayAwaitable Yield(CancellationToken token) noexcept {
+    return DelayAwaitable(-1.0, false, std::move(token));
+}
+
+PredicateAwaitable WaitWhile(std::function<bool()> predicate, CancellationToken token) {
+    return PredicateAwaitable(std::move(predicate), true, std::move(token));
+}
+
+PredicateAwaitable WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+    return PredicateAwaitable(std::move(predicate), false, std::move(token));
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Waits on the frame loop: Delay, Yield, WaitWhile and WaitUntil. Each returns a FrameAwaitable,
+// Waits on the frame loop: Delay, Yield, WaitWhile and WaitUntil. Each returns an awaitable,
 // awaited at once (co_await Delay(0.5f)) or turned into a Task<> where a task is needed (stored,
 // passed to WhenAll, forgotten). The engine's TaskScheduler resumes them in the Tasks slot of the
 // update phase, in registration order. Their timing is the frame loop's contract:
@@ -20,7 +20,7 @@
 // - Awaited with no current engine, or once its engine's scheduler has shut down, a wait ends at
 //   once with OperationCanceled: there is no frame loop left to resume it.
 //
-// A FrameAwaitable is awaited once; it must not be moved while it is being awaited.
+// A wait is awaited once; it must not be moved while it is being awaited.
 
 #include <coroutine>
 #include <cstdint>
@@ -33,53 +33,78 @@
 
 namespace engine {
 
-class [[nodiscard]] FrameAwaitable final : private TaskScheduler::Wait {
+// What every frame wait shares: the suspended coroutine, its token and its outcome.
+class FrameAwaitable : protected TaskScheduler::Wait {
 public:
-    enum class Kind : std::uint8_t { Delay, Yield, WaitWhile, WaitUntil };
-
-    FrameAwaitable(Kind kind, CancellationToken token) noexcept
-        : token_(std::move(token)), kind_(kind) {}
     FrameAwaitable(FrameAwaitable&& other) noexcept;
     FrameAwaitable& operator=(FrameAwaitable&&) = delete;
-    ~FrameAwaitable() = default;
-
-    static FrameAwaitable Delay(float seconds, CancellationToken token,
-                                bool ignoreTimeScale) noexcept;
-    static FrameAwaitable Until(std::function<bool()> predicate, bool whileTrue,
-                                CancellationToken token);
 
     bool await_ready() noexcept;
     bool await_suspend(std::coroutine_handle<> awaiting);
     void await_resume() const;
+
+protected:
+    enum class Outcome : std::uint8_t { Pending, Done, Canceled, Failed };
+
+    explicit FrameAwaitable(CancellationToken token) noexcept : token_(std::move(token)) {}
+    ~FrameAwaitable() = default;
+
+    // Resumes the coroutine; returns false for Step() to return. *this may be gone afterwards.
+    bool Resume(Outcome outcome);
+    bool StartedIn(int frame) const noexcept { return frame == startFrame_; }
+    bool Canceled() const noexcept { return token_.IsCancellationRequested(); }
+
+    std::exception_ptr error_;  // of a failed wait; only a predicate wait fails
+
+private:
+    void Abandon() noexcept override;
+
+    std::coroutine_handle<> awaiting_;
+    CancellationToken token_;
+    int startFrame_ = 0;
+    Outcome outcome_ = Outcome::Pending;
+    bool registered_ = false;
+};
+
+// Delay and Yield.
+class [[nodiscard]] DelayAwaitable final : public FrameAwaitable {
+public:
+    // seconds < 0: a Yield.
+    DelayAwaitable(double seconds, bool ignoreTimeScale, CancellationToken token) noexcept
+        : FrameAwaitable(std::move(token)), seconds_(seconds), ignoreTimeScale_(ignoreTimeScale) {}
+    DelayAwaitable(DelayAwaitable&&) noexcept = default;
 
     // A task that completes when this wait does.
     operator Task<>() &&;  // NOLINT(google-explicit-constructor): Task<> t = Delay(1.0f) reads as
                            // intended
 
 private:
-    enum class Outcome : std::uint8_t { Pending, Done, Canceled, Failed };
-
     bool Step(const TaskScheduler::Pass& pass) override;
-    void Abandon() noexcept override;
-    bool Resume(Outcome outcome);
 
-    std::coroutine_handle<> awaiting_;
-    CancellationToken token_;
-    std::function<bool()> predicate_;
-    std::exception_ptr error_;
+    double seconds_;
     double elapsed_ = 0.0;
-    double seconds_ = 0.0;
-    int startFrame_ = 0;
-    Kind kind_;
-    Outcome outcome_ = Outcome::Pending;
-    bool ignoreTimeScale_ = false;
-    bool registered_ = false;
+    bool ignoreTimeScale_;
 };
 
-FrameAwaitable Delay(float seconds, CancellationToken token = {},
+// WaitWhile and WaitUntil.
+class [[nodiscard]] PredicateAwaitable final : public FrameAwaitable {
+public:
+    PredicateAwaitable(std::function<bool()> predicate, bool whileTrue, CancellationToken token);
+    PredicateAwaitable(PredicateAwaitable&&) noexcept = default;
+
+    operator Task<>() &&;  // NOLINT(google-explicit-constructor)
+
+private:
+    bool Step(const TaskScheduler::Pass& pass) override;
+
+    std::function<bool()> predicate_;
+    bool whileTrue_;
+};
+
+DelayAwaitable Delay(float seconds, CancellationToken token = {},
                      bool ignoreTimeScale = false) noexcept;
-FrameAwaitable Yield(CancellationToken token = {}) noexcept;
-FrameAwaitable WaitWhile(std::function<bool()> predicate, CancellationToken token = {});
-FrameAwaitable WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
+DelayAwaitable Yield(CancellationToken token = {}) noexcept;
+PredicateAwaitable WaitWhile(std::function<bool()> predicate, CancellationToken token = {});
+PredicateAwaitable WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
 
 }  // namespace engine

@@ -37,6 +37,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/tasks/FrameAllocator.h"
 #include "engine/tasks/TaskState.h"
 
 namespace engine {
@@ -101,6 +102,11 @@ public:
             state_->Abandon();
             state_->Release();
         }
+    }
+
+    static void* operator new(std::size_t size) { return FrameAllocator::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+        FrameAllocator::Deallocate(frame, size);
     }
 
     std::suspend_never initial_suspend() const noexcept { return {}; }

@@ -1,6 +1,5 @@
 #include "engine/tasks/TaskScheduler.h"
 
-#include <algorithm>
 #include <cassert>
 #include <exception>
 
@@ -94,18 +93,19 @@ void TaskScheduler::Untrack(PendingSource& source) noexcept {
     source.prev_ = source.next_ = nullptr;
 }
 
-std::size_t TaskScheduler::WaitCount() const noexcept {
-    return static_cast<std::size_t>(
-        std::count_if(waits_.begin(), waits_.end(), [](const Wait* w) { return w != nullptr; }));
-}
-
 void TaskScheduler::RunPass() {
     const Pass pass{engine_.FrameCount(), engine_.DeltaTime(), engine_.UnscaledDeltaTime()};
     // Waits added during the pass land beyond `count` and wait for the next frame. Indices, not
     // iterators: resumed coroutines add waits, which may reallocate the vector.
     const std::size_t count = waits_.size();
     bool finished = false;
+    // Waits live in suspended coroutine frames spread over the heap; fetching a few ahead hides
+    // most of the memory latency when many are due at once.
+    constexpr std::size_t kPrefetchAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) {
+            __builtin_prefetch(waits_[i + kPrefetchAhead]);
+        }
         Wait* wait = waits_[i];
         bool keep = false;
         try {

@@ -5,7 +5,6 @@
 // frame's pass. It also keeps the engine's pending TaskCompletionSources, so that shutting down
 // tears down every coroutine waiting on this engine (see Task.h).
 
-#include <cstddef>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -71,8 +70,6 @@ public:
     void Add(Wait& wait);
     void Track(PendingSource& source) noexcept;
     void Untrack(PendingSource& source) noexcept;
-
-    std::size_t WaitCount() const noexcept;
 
 private:
     void RunPass();

@@ -63,15 +63,13 @@ void TaskStateBase::Complete() {
 std::coroutine_handle<> TaskStateBase::CompleteAndRelease() noexcept {
     Publish();
     const std::coroutine_handle<> first = std::exchange(continuation_, nullptr);
+    if (moreContinuations_.empty()) {
+        Release();
+        return first ? first : std::noop_coroutine();
+    }
     std::vector<std::coroutine_handle<>> rest = std::move(moreContinuations_);
     moreContinuations_.clear();
     Release();
-    if (!first) {
-        return std::noop_coroutine();
-    }
-    if (rest.empty()) {
-        return first;
-    }
     first.resume();
     for (std::size_t i = 0; i + 1 < rest.size(); ++i) {
         rest[i].resume();

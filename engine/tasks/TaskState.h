@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/tasks/FrameAllocator.h"
+
 namespace engine::detail {
 
 enum class TaskStatus : std::uint8_t { Pending, Succeeded, Faulted, Canceled };
@@ -22,6 +24,11 @@ class TaskStateBase {
 public:
     TaskStateBase(const TaskStateBase&) = delete;
     TaskStateBase& operator=(const TaskStateBase&) = delete;
+
+    static void* operator new(std::size_t size) { return FrameAllocator::Allocate(size); }
+    static void operator delete(void* state, std::size_t size) noexcept {
+        FrameAllocator::Deallocate(state, size);
+    }
 
     void AddRef() noexcept { ++refs_; }
     void Release() noexcept {

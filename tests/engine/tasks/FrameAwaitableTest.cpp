@@ -17,8 +17,6 @@
 namespace engine {
 namespace {
 
-using WaitFactory = std::function<FrameAwaitable()>;
-
 // What became of one awaited wait: the frame it ended in and how.
 struct Outcome {
     int frame = -1;
@@ -26,7 +24,8 @@ struct Outcome {
     std::string error;
 };
 
-Task<> AwaitRecording(WaitFactory make, Outcome& out) {
+template <class Make>
+Task<> AwaitRecording(Make make, Outcome& out) {
     try {
         co_await make();
     } catch (const OperationCanceled&) {
@@ -35,6 +34,13 @@ Task<> AwaitRecording(WaitFactory make, Outcome& out) {
         out.error = e.what();
     }
     out.frame = Time::FrameCount();
+}
+
+// Starts a coroutine that awaits the wait made by `make` and records its outcome.
+using Starter = std::function<Task<>(Outcome&)>;
+template <class Make>
+Starter Await(Make make) {
+    return [make](Outcome& out) { return AwaitRecording(make, out); };
 }
 
 // Ticks until the outcome is known, at most `limit` frames; returns frames after `start`.
@@ -74,14 +80,14 @@ TEST(FrameAwaitable, TheFrameOfTheFirstLookDependsOnWhereTheWaitStarts) {
     enum class Start { BetweenFrames, BeforeTheTasksPass, DuringTheTasksPass, AfterTheTasksPass };
     struct Case {
         const char* name;
-        WaitFactory wait;
+        Starter wait;
         Start start;
         int expectedFrame;  // the wait starts in frame 1 (or right after it, between frames)
     };
-    const WaitFactory delay0 = [] { return Delay(0.0f); };
-    const WaitFactory yield = [] { return Yield(); };
-    const WaitFactory untilTrue = [] { return WaitUntil([] { return true; }); };
-    const WaitFactory whileFalse = [] { return WaitWhile([] { return false; }); };
+    const Starter delay0 = Await([] { return Delay(0.0f); });
+    const Starter yield = Await([] { return Yield(); });
+    const Starter untilTrue = Await([] { return WaitUntil([] { return true; }); });
+    const Starter whileFalse = Await([] { return WaitWhile([] { return false; }); });
     const Case cases[] = {
         {"Delay(0) between frames", delay0, Start::BetweenFrames, 2},
         {"Delay(0) before the pass", delay0, Start::BeforeTheTasksPass, 2},
@@ -103,7 +109,7 @@ TEST(FrameAwaitable, TheFrameOfTheFirstLookDependsOnWhereTheWaitStarts) {
         Engine engine;
         Outcome outcome;
         Task<> task;
-        auto begin = [&] { task = AwaitRecording(c.wait, outcome); };
+        auto begin = [&] { task = c.wait(outcome); };
         switch (c.start) {
             case Start::BetweenFrames:
                 engine.Tick(0.02);
@@ -118,9 +124,9 @@ TEST(FrameAwaitable, TheFrameOfTheFirstLookDependsOnWhereTheWaitStarts) {
                 break;
             case Start::DuringTheTasksPass:
                 // Resumed from a Yield in frame 1's pass, then starts the wait.
-                task = [](WaitFactory wait, Outcome& out) -> Task<> {
+                task = [](Starter wait, Outcome& out) -> Task<> {
                     co_await Yield();
-                    co_await AwaitRecording(std::move(wait), out);
+                    co_await wait(out);
                 }(c.wait, outcome);
                 break;
             case Start::AfterTheTasksPass:
@@ -173,18 +179,27 @@ TEST(FrameAwaitable, DelaysFollowOrIgnoreTheTimeScale) {
     }
 }
 
+template <class Make>
+std::function<Task<>(CancellationToken, Outcome&)> WithToken(Make make) {
+    return [make](CancellationToken token, Outcome& out) {
+        return AwaitRecording([make, token] { return make(token); }, out);
+    };
+}
+
 TEST(FrameAwaitable, ACancelledTokenEndsEveryKindOfWait) {
     struct Case {
         const char* name;
-        std::function<FrameAwaitable(CancellationToken)> wait;
+        std::function<Task<>(CancellationToken, Outcome&)> wait;
     };
     const Case cases[] = {
-        {"Delay", [](CancellationToken t) { return Delay(10.0f, t); }},
+        {"Delay", WithToken([](CancellationToken t) { return Delay(10.0f, t); })},
         {"Delay ignoring the time scale",
-         [](CancellationToken t) { return Delay(10.0f, t, true); }},
-        {"Yield", [](CancellationToken t) { return Yield(t); }},
-        {"WaitUntil", [](CancellationToken t) { return WaitUntil([] { return false; }, t); }},
-        {"WaitWhile", [](CancellationToken t) { return WaitWhile([] { return true; }, t); }},
+         WithToken([](CancellationToken t) { return Delay(10.0f, t, true); })},
+        {"Yield", WithToken([](CancellationToken t) { return Yield(t); })},
+        {"WaitUntil",
+         WithToken([](CancellationToken t) { return WaitUntil([] { return false; }, t); })},
+        {"WaitWhile",
+         WithToken([](CancellationToken t) { return WaitWhile([] { return true; }, t); })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,13 +209,13 @@ TEST(FrameAwaitable, ACancelledTokenEndsEveryKindOfWait) {
         CancellationTokenSource before;
         before.Cancel();
         Outcome atOnce;
-        Task<> first = AwaitRecording([&] { return c.wait(before.Token()); }, atOnce);
+        Task<> first = c.wait(before.Token(), atOnce);
         EXPECT_TRUE(atOnce.canceled);
         EXPECT_EQ(atOnce.frame, 1);  // within the call, without suspending
 
         CancellationTokenSource during;
         Outcome later;
-        Task<> second = AwaitRecording([&] { return c.wait(during.Token()); }, later);
+        Task<> second = c.wait(during.Token(), later);
         during.Cancel();
         EXPECT_EQ(later.frame, -1);  // seen at the next test, not inside Cancel()
         engine.Tick(0.02);
