@@ -32,18 +32,13 @@ double TweenCore::EndTime() const noexcept {
     return static_cast<double>(delay) + (loop + 1.0) * duration;
 }
 
-float TweenCore::EasedFraction(double localTime) const noexcept {
-    if (duration <= 0.0f) {
-        return 1.0f;
-    }
-    return EvaluateEase(ease, static_cast<float>(localTime / duration));
-}
-
 void TweenCore::Goto(double time, bool safeMode) {
     ++busy_;
     Move(time, safeMode, false);
     --busy_;
-    Settle(safeMode);
+    if (busy_ == 0 && (completeRequested_ || completed)) {
+        Settle(safeMode);
+    }
 }
 
 void TweenCore::Complete(bool safeMode, bool kill) {
@@ -107,11 +102,13 @@ void TweenCore::Move(double time, bool safeMode, bool toEnd) {
         local = duration;
     } else if (toEnd) {
         done = true;
-        loop = std::max<std::int64_t>(
-            0, static_cast<std::int64_t>(std::floor((pos - kTweenTimeTolerance) / duration)));
+        // pos is never negative here, so truncation is the floor.
+        loop = static_cast<std::int64_t>(std::max(0.0, pos - kTweenTimeTolerance) / duration);
         local = duration;
+    } else if (pos < duration) {
+        local = pos;
     } else {
-        loop = static_cast<std::int64_t>(std::floor(pos / duration));
+        loop = static_cast<std::int64_t>(pos / duration);
         local = std::clamp(pos - static_cast<double>(loop) * duration, 0.0,
                            static_cast<double>(duration));
     }

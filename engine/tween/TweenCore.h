@@ -87,7 +87,10 @@ protected:
     virtual void Render(std::int64_t loop, double localTime, bool safeMode) = 0;
     virtual void KillNested(bool callOnKill);
     // The eased fraction of a loop at localTime.
-    float EasedFraction(double localTime) const noexcept;
+    float EasedFraction(double localTime) const noexcept {
+        return duration > 0.0f ? EvaluateEase(ease, static_cast<float>(localTime / duration))
+                               : 1.0f;
+    }
 
 private:
     void Move(double time, bool safeMode, bool toEnd);
