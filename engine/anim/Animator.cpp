@@ -57,6 +57,13 @@ const AnimatorController* Animator::BoundController() const noexcept {
     return IsBound() ? controller_.Get() : nullptr;
 }
 
+std::int32_t Animator::CurrentStateHash() const noexcept {
+    const AnimatorController* controller = BoundController();
+    return controller && state_ >= 0
+               ? controller->States()[static_cast<std::size_t>(state_)].nameHash
+               : 0;
+}
+
 void Animator::SetController(const Ref<AnimatorController>& controller) {
     controller_ = controller;
     boundId_ = 0;

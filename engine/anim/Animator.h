@@ -92,6 +92,8 @@ public:
     // normalised time; parameter values in the order of its Parameters().
     const AnimatorController* BoundController() const noexcept;
     int CurrentState() const noexcept { return state_; }
+    // The current state's short name hash, 0 before the animator has taken a controller.
+    std::int32_t CurrentStateHash() const noexcept;
     float NormalizedTime() const noexcept { return normalizedTime_; }
     const std::vector<AnimatorParameterValue>& ParameterValues() const noexcept { return values_; }
 

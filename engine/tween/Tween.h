@@ -90,7 +90,8 @@ public:
     static int Kill(const Ref<T>& target, bool complete = false) {
         return target ? Kill(static_cast<const Object*>(target.Get()), complete) : 0;
     }
-    // Kills every tween and sequence; returns how many.
+    // Kills every tween and sequence; returns how many top-level ones there were (the tweens in a
+    // sequence go with it).
     static int KillAll(bool complete = false);
 
     // Settings.

@@ -75,6 +75,7 @@ TEST_F(AnimatorTest, PlaysStatesByNameOrHashAndReportsThem) {
     EXPECT_EQ(animator->NormalizedTime(), 0.5f);
     EXPECT_EQ(animator->BoundController(), controller.get());
     EXPECT_EQ(animator->CurrentState(), controller->FindState(Animator::StringToHash("Die")));
+    EXPECT_EQ(animator->CurrentStateHash(), Animator::StringToHash("Die"));
 }
 
 TEST_F(AnimatorTest, LoopingStatesCountLoopsAndOthersClampAtTheEnd) {
