@@ -113,7 +113,16 @@ void Animator::WarnOnce(std::int32_t hash, const std::string& problem) const {
 }
 
 std::string Animator::Describe(std::int32_t hash, std::string_view name) const {
-    return name.empty() ? "hash " + std::to_string(hash) : "'" + std::string(name) + "'";
+    std::string text;
+    if (name.empty()) {
+        text = "hash ";
+        text += std::to_string(hash);
+    } else {
+        text = "'";
+        text += name;
+        text += '\'';
+    }
+    return text;
 }
 
 int Animator::Parameter(std::int32_t hash, std::string_view name, ParameterType type,
