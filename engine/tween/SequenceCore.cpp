@@ -103,6 +103,8 @@ void SequenceCore::Render(std::int64_t loop, double localTime, bool safeMode) {
         ++loop_;
         if (loopType == LoopType::Restart) {
             RewindTimeline(safeMode);
+        } else if (backward) {
+            position_ = -1.0;  // back at the start: callbacks at 0 run again on the way forward
         }
     }
     MoveTimeline(position_, position, safeMode);

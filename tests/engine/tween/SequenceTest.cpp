@@ -83,6 +83,22 @@ TEST_F(SequenceTest, RestartLoopsRewindNestedTweensAndRunCallbacksEachLoop) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(SequenceTest, YoyoLoopsPlayBackwardsAndRunCallbacksOnlyGoingForward) {
+    int callbacks = 0;
+    Tween::Sequence()
+        .AppendCallback([&] { ++callbacks; })
+        .Append(Of(a, 1.0f, 0.5f).SetEase(Ease::Linear))
+        .SetLoops(3, LoopType::Yoyo);
+    Step(3);
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    EXPECT_EQ(callbacks, 1);
+    Step(2);
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    EXPECT_EQ(callbacks, 2);
+    Step();
+    EXPECT_FLOAT_EQ(a, 1.0f);
+}
+
 TEST_F(SequenceTest, KillingANestedTweenOrItsTargetLeavesTheRestRunning) {
     SceneObject* target = SceneObject::Create("Target");
     Sequence sequence = Tween::Sequence()
