@@ -3,6 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -12,6 +15,28 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+
+namespace {
+// Counts heap allocations, to show that a raycast into a vector with room allocates nothing.
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// GCC takes the malloc and free inside these replacements for a mismatched pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -66,10 +91,12 @@ void BM_RaycastAllGrid(benchmark::State& state) {
     EventSystem& events = EventSystem::Current();
     const Vector2 points[] = {{50, 50}, {540, 960}, {1000, 1850}, {5, 1900}};
     std::size_t i = 0;
+    const long before = g_allocations.load();
     for (auto _ : state) {
         events.RaycastAll(points[i++ & 3], scene.results);
         benchmark::DoNotOptimize(scene.results.data());
     }
+    state.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
     state.counters["hits"] = static_cast<double>(scene.results.size());
 }
 BENCHMARK(BM_RaycastAllGrid);
@@ -77,10 +104,12 @@ BENCHMARK(BM_RaycastAllGrid);
 void BM_RaycastAllStacked(benchmark::State& state) {
     Scene scene(true);
     EventSystem& events = EventSystem::Current();
+    const long before = g_allocations.load();
     for (auto _ : state) {
         events.RaycastAll(Vector2(540, 960), scene.results);
         benchmark::DoNotOptimize(scene.results.data());
     }
+    state.counters["allocations"] = static_cast<double>(g_allocations.load() - before);
     state.counters["hits"] = static_cast<double>(scene.results.size());
 }
 BENCHMARK(BM_RaycastAllStacked);
