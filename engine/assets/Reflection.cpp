@@ -32,6 +32,24 @@ void ReadFloats(const Json& value, ReadContext& context, float* out, int minCoun
 
 }  // namespace detail
 
+void FieldCodec<AssetReference>::Read(const Json& value, AssetReference& out, ReadContext& context) {
+    if (value.is_null()) {
+        out = AssetReference();
+    } else if (value.is_string()) {
+        out = AssetReference(value.get<std::string>());
+    } else if (value.is_object() && value.contains("guid") && value["guid"].is_string()) {
+        out = AssetReference(value["guid"].get<std::string>());
+    } else if (value.is_object() && value.contains("key") && value["key"].is_string()) {
+        out = AssetReference(context.GuidOf(value["key"].get<std::string>()));
+    } else {
+        detail::FailType(context, value, "an asset reference ({\"guid\": ...} or {\"key\": ...})");
+    }
+}
+
+void FieldCodec<AssetReference>::Write(Json& out, const AssetReference& value, WriteContext&) {
+    out = value.RuntimeKeyIsValid() ? Json{{"guid", value.AssetGUID()}} : Json(nullptr);
+}
+
 void FieldCodec<Color>::Read(const Json& value, Color& out, ReadContext& context) {
     if (value.is_string()) {
         const std::string text = value.get<std::string>();

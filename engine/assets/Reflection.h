@@ -31,6 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetReference.h"
 #include "engine/assets/SerializationContext.h"
 #include "engine/di/Container.h"
 #include "engine/math/Color.h"
@@ -278,6 +279,22 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
+template <>
+struct FieldCodec<AssetReference> {
+    static void Read(const Json& value, AssetReference& out, ReadContext& context);
+    static void Write(Json& out, const AssetReference& value, WriteContext&);
+};
+
+template <class T>
+struct FieldCodec<AssetReferenceT<T>> {
+    static void Read(const Json& value, AssetReferenceT<T>& out, ReadContext& context) {
+        FieldCodec<AssetReference>::Read(value, out, context);
+    }
+    static void Write(Json& out, const AssetReferenceT<T>& value, WriteContext& context) {
+        FieldCodec<AssetReference>::Write(out, value, context);
+    }
+};
+
 template <class T>
 class TypeBuilder;
 
@@ -315,17 +332,15 @@ public:
         field.name = std::string(name);
         field.hiddenInEditor = options.hiddenInEditor;
         field.read = [member](void* object, const Json& value, ReadContext& context) {
-            FieldCodec<M>::Read(value, static_cast<T*>(object)->*member, context);
+            FieldCodec<M>::Read(value, Self(object)->*member, context);
         };
         field.write = [member](const void* object, Json& value, WriteContext& context) {
-            FieldCodec<M>::Write(value, static_cast<const T*>(object)->*member, context);
+            FieldCodec<M>::Write(value, Self(object)->*member, context);
         };
-        field.copy = [member](void* target, const void* source) {
-            static_cast<T*>(target)->*member = static_cast<const T*>(source)->*member;
-        };
+        field.copy = [member](void* target, const void* source) { Self(target)->*member = Self(source)->*member; };
         if constexpr (RemappableField<M>) {
             field.remap = [member](void* object, RemapContext& context) {
-                FieldCodec<M>::Remap(static_cast<T*>(object)->*member, context);
+                FieldCodec<M>::Remap(Self(object)->*member, context);
             };
         }
         info_.fields.push_back(std::move(field));
@@ -342,14 +357,18 @@ public:
 
     TypeInfo& Info() noexcept { return info_; }
 
+    using Root = ReflectionRootOf<T>;
+    static T* Self(void* object) { return static_cast<T*>(static_cast<Root*>(object)); }
+    static const T* Self(const void* object) { return static_cast<const T*>(static_cast<const Root*>(object)); }
+
 private:
     TypeInfo& info_;
 };
 
-// Registers T under its simple name with its fields. Root is the class through which objects of
-// the kind are handled (Component for components): the injector takes a Root*.
-template <class T, class Root>
+// Registers T under its simple name with its fields.
+template <class T>
 TypeInfo& RegisterType(TypeKind kind) {
+    using Root = ReflectionRootOf<T>;
     TypeInfo& info = TypeRegistry::Describe<T>();
     info.kind = kind;
     info.fields.clear();
@@ -399,14 +418,15 @@ void RecordCodec<T>::Remap(T& value, RemapContext& context) {
 
 #define ENGINE_REFLECT_CONCAT_INNER(a, b) a##b
 #define ENGINE_REFLECT_CONCAT(a, b) ENGINE_REFLECT_CONCAT_INNER(a, b)
-#define ENGINE_REGISTER_AS(Type, Kind, Root)                                                           \
-    namespace {                                                                                        \
-    [[maybe_unused]] const bool ENGINE_REFLECT_CONCAT(kRegistered_, __LINE__) =                        \
-        (::engine::RegisterType<Type, Root>(::engine::TypeKind::Kind), true);                          \
+#define ENGINE_REGISTER_AS(Type, Kind)                                                  \
+    namespace {                                                                         \
+    [[maybe_unused]] const bool ENGINE_REFLECT_CONCAT(kRegistered_, __LINE__) =         \
+        (::engine::RegisterType<Type>(::engine::TypeKind::Kind), true);                 \
     }
 
-#define ENGINE_REGISTER_COMPONENT(Type) ENGINE_REGISTER_AS(Type, Component, ::engine::Component)
-#define ENGINE_REGISTER_DATA_ASSET(Type) ENGINE_REGISTER_AS(Type, DataAsset, ::engine::Object)
-#define ENGINE_REGISTER_RECORD(Type) ENGINE_REGISTER_AS(Type, Record, Type)
+#define ENGINE_REGISTER_COMPONENT(Type) ENGINE_REGISTER_AS(Type, Component)
+#define ENGINE_REGISTER_DATA_ASSET(Type) ENGINE_REGISTER_AS(Type, DataAsset)
+#define ENGINE_REGISTER_RECORD(Type) ENGINE_REGISTER_AS(Type, Record)
+#define ENGINE_REGISTER_NODE(Type) ENGINE_REGISTER_AS(Type, Node)
 
 }  // namespace engine

@@ -29,6 +29,10 @@ std::shared_ptr<Object> ReadContext::ResolveAsset(std::string_view key, TypeId) 
     Fail("asset references are not allowed here ('" + std::string(key) + "')");
 }
 
+std::string ReadContext::GuidOf(std::string_view key) {
+    Fail("asset keys cannot be looked up here ('" + std::string(key) + "')");
+}
+
 void ReadContext::Defer(std::function<void()> fixup) { deferred_.push_back(std::move(fixup)); }
 
 void ReadContext::RunDeferred() {

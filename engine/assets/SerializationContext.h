@@ -37,6 +37,9 @@ public:
     // Resolves an asset named by catalogue key or GUID, loading it when needed.
     virtual std::shared_ptr<Object> ResolveAsset(std::string_view key, TypeId wanted);
 
+    // The GUID of the catalogue entry with this key (an author's {"key": ...} asset reference).
+    virtual std::string GuidOf(std::string_view key);
+
     // Work that must wait until every object of the file exists (object references).
     void Defer(std::function<void()> fixup);
     void RunDeferred();

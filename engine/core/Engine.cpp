@@ -24,8 +24,16 @@ Engine::Engine(EngineSettings settings)
 Engine::~Engine() {
     shuttingDown_ = true;
     // Shut down while every facility still exists, then destroy, both newest first.
-    for (auto it = created_.rbegin(); it != created_.rend(); ++it) {
-        (*it)->Shutdown();
+    // Indices, newest first: a facility first asked for during another's shutdown is appended,
+    // and shut down in a later round.
+    std::size_t begin = 0;
+    std::size_t end = created_.size();
+    while (begin < end) {
+        for (std::size_t i = end; i-- > begin;) {
+            created_[i]->Shutdown();
+        }
+        begin = end;
+        end = created_.size();
     }
     while (!created_.empty()) {
         std::unique_ptr<Facility> last = std::move(created_.back());

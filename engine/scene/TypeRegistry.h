@@ -28,6 +28,27 @@ class ReadContext;
 class WriteContext;
 class RemapContext;
 
+class Object;
+
+// The class through which objects of a registered type travel as void*: Component* for
+// components, Object* for other engine objects, the type itself for plain records. A module with
+// its own polymorphic family (tree nodes) specialises this for its base class.
+template <class T, class Enable = void>
+struct ReflectionRoot {
+    using type = T;
+};
+template <class T>
+struct ReflectionRoot<T, std::enable_if_t<std::is_base_of_v<Object, T> && !std::is_base_of_v<Component, T>>> {
+    using type = Object;
+};
+template <class T>
+struct ReflectionRoot<T, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    using type = Component;
+};
+template <class T>
+using ReflectionRootOf = typename ReflectionRoot<T>::type;
+
+// Field accessors and `create` pass objects as their reflection root (see ReflectionRoot).
 struct FieldInfo {
     std::string name;
     // Editor-only visibility; a hidden field is still persisted.
@@ -47,9 +68,10 @@ struct TypeInfo {
     TypeKind kind = TypeKind::Other;
     const TypeInfo* base = nullptr;
     std::vector<FieldInfo> fields;  // own fields; the base's come first when walked
-    // Makes a default instance; for components, an unattached one.
+    // Makes a default instance (for components an unattached one), as its reflection root.
     std::function<void*()> create;
-    // Method injection of Construct(...) through a container; null when the type has none.
+    // Method injection of Construct(...) through a container, given the object as its reflection
+    // root; null when the type has none.
     void (*inject)(Container& container, void* object) = nullptr;
     bool declaresConstruct = false;
     bool registered = false;  // by name, with its fields
@@ -105,7 +127,7 @@ TypeInfo& TypeRegistry::Describe() {
     TypeInfo& info = Instance().Entry(TypeIdOf<T>(), SimpleTypeName<T>());
     if (!info.create) {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-            info.create = [] { return static_cast<void*>(new T()); };
+            info.create = [] { return static_cast<void*>(static_cast<ReflectionRootOf<T>*>(new T())); };
         }
         if constexpr (std::is_base_of_v<Component, T>) {
             info.kind = TypeKind::Component;

@@ -1,0 +1,221 @@
+#include "engine/assets/AssetCatalogue.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/JsonFile.h"
+#include "engine/assets/SerializationContext.h"
+#include "engine/assets/TemplateReader.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+std::unordered_map<std::string, AssetCatalogue::Loader>& Loaders() {
+    static std::unordered_map<std::string, AssetCatalogue::Loader> loaders;
+    return loaders;
+}
+
+std::vector<AssetCatalogue::BuiltinResolver>& BuiltinResolvers() {
+    static std::vector<AssetCatalogue::BuiltinResolver> resolvers;
+    return resolvers;
+}
+
+constexpr std::string_view kBuiltinPrefix = "builtin:";
+
+LoadedAsset LoadTemplate(const LoadRequest& request) {
+    const nlohmann::json json = ReadJsonFile(request.path, request.displayName);
+    ReadTemplateResult result = ReadTemplate(json, request.displayName, &request.catalogue);
+    return LoadedAsset{std::move(result.root), std::move(result.dependencies)};
+}
+
+const bool kTemplateLoader = (AssetCatalogue::RegisterLoader("Template", &LoadTemplate), true);
+
+}  // namespace
+
+AssetCatalogue::AssetCatalogue(Engine& engine) : engine_(engine) {
+    hook_ = engine_.AddHook(FrameSlot::Tasks, [this] { CompletePending(); });
+}
+
+AssetCatalogue::~AssetCatalogue() { engine_.RemoveHook(hook_); }
+
+void AssetCatalogue::Shutdown() {
+    pending_.clear();
+    cache_.clear();
+}
+
+AssetCatalogue& AssetCatalogue::Instance() { return Engine::Current().GetFacility<AssetCatalogue>(); }
+
+void AssetCatalogue::RegisterLoader(std::string typeName, Loader loader) { Loaders()[std::move(typeName)] = std::move(loader); }
+
+void AssetCatalogue::RegisterBuiltinResolver(BuiltinResolver resolver) {
+    BuiltinResolvers().push_back(std::move(resolver));
+}
+
+void AssetCatalogue::LoadCatalogue(const std::filesystem::path& root) {
+    root_ = root;
+    const std::string name = "catalogue.json";
+    const nlohmann::json json = ReadJsonFile(root / name, name);
+    ReadContext context(name);
+    if (!json.is_object() || !json.contains("assets") || !json["assets"].is_array()) {
+        context.Fail("expected {\"assets\": [ ... ]}");
+    }
+    // Check every entry before adding any, so a broken catalogue registers nothing.
+    std::vector<CatalogueEntry> entries;
+    std::unordered_set<std::string> seen;
+    const auto& assets = json["assets"];
+    for (std::size_t i = 0; i < assets.size(); ++i) {
+        ScopedReadPath at(context, "assets");
+        ScopedReadPath item(context, std::to_string(i));
+        const auto& a = assets[i];
+        CatalogueEntry entry;
+        for (const char* field : {"key", "guid", "type", "file"}) {
+            if (!a.is_object() || !a.contains(field) || !a[field].is_string() || a[field].get<std::string>().empty()) {
+                context.Fail(std::string("an entry needs a non-empty \"") + field + "\" string");
+            }
+        }
+        entry.key = a["key"].get<std::string>();
+        entry.guid = a["guid"].get<std::string>();
+        entry.type = a["type"].get<std::string>();
+        entry.file = a["file"].get<std::string>();
+        for (const std::string* id : {&entry.key, &entry.guid}) {
+            if (!seen.insert(*id).second || Find(*id)) {
+                context.Fail("'" + *id + "' is listed twice");
+            }
+        }
+        entries.push_back(std::move(entry));
+    }
+    for (auto& entry : entries) {
+        AddEntry(std::move(entry));
+    }
+}
+
+void AssetCatalogue::AddEntry(CatalogueEntry entry) {
+    if (Find(entry.key) || Find(entry.guid)) {
+        throw AssetError("catalogue: the key or GUID of '" + entry.key + "' is listed twice");
+    }
+    auto owned = std::make_unique<CatalogueEntry>(std::move(entry));
+    byKey_[owned->key] = owned.get();
+    byGuid_[owned->guid] = owned.get();
+    entries_.push_back(std::move(owned));
+}
+
+const CatalogueEntry* AssetCatalogue::Find(std::string_view keyOrGuid) const {
+    const std::string id(keyOrGuid);
+    if (auto it = byKey_.find(id); it != byKey_.end()) {
+        return it->second;
+    }
+    if (auto it = byGuid_.find(id); it != byGuid_.end()) {
+        return it->second;
+    }
+    return nullptr;
+}
+
+void AssetCatalogue::AddAsset(std::string key, std::shared_ptr<Object> asset) {
+    CatalogueEntry entry{key, key, "Code", ""};
+    AddEntry(entry);
+    cache_[key] = LoadedAsset{std::move(asset), {}};
+}
+
+LoadedAsset AssetCatalogue::LoadEntry(const CatalogueEntry& entry) {
+    auto loader = Loaders().find(entry.type);
+    const LoadRequest request{entry, root_ / entry.file, entry.file, *this};
+    if (loader != Loaders().end()) {
+        return loader->second(request);
+    }
+    const TypeInfo* type = TypeRegistry::Instance().Find(entry.type);
+    if (type && type->kind == TypeKind::DataAsset) {
+        return ReadDataAsset(ReadJsonFile(request.path, request.displayName), request.displayName, this);
+    }
+    throw AssetError("catalogue: the asset '" + entry.key + "' has the unknown type '" + entry.type + "'");
+}
+
+std::shared_ptr<Object> AssetCatalogue::LoadNow(std::string_view keyOrGuid) {
+    if (keyOrGuid.starts_with(kBuiltinPrefix)) {
+        const std::string key(keyOrGuid);
+        if (auto cached = cache_.find(key); cached != cache_.end()) {
+            return cached->second.asset;
+        }
+        for (const auto& resolve : BuiltinResolvers()) {
+            if (std::shared_ptr<Object> asset = resolve(key)) {
+                cache_[key] = LoadedAsset{asset, {}};
+                return asset;
+            }
+        }
+        throw AssetError("catalogue: there is no built-in asset '" + key + "'");
+    }
+    const CatalogueEntry* entry = Find(keyOrGuid);
+    if (!entry) {
+        throw AssetError("catalogue: no asset with the key or GUID '" + std::string(keyOrGuid) + "'");
+    }
+    if (auto cached = cache_.find(entry->guid); cached != cache_.end()) {
+        return cached->second.asset;
+    }
+    if (!loading_.insert(entry->guid).second) {
+        throw AssetError(entry->file + ": the asset '" + entry->key + "' refers to itself through its references");
+    }
+    LoadedAsset loaded;
+    try {
+        loaded = LoadEntry(*entry);
+    } catch (...) {
+        loading_.erase(entry->guid);
+        throw;
+    }
+    loading_.erase(entry->guid);
+    if (!loaded.asset) {
+        throw AssetError(entry->file + ": the loader of '" + entry->type + "' made nothing");
+    }
+    if (loaded.asset->Name().empty()) {
+        loaded.asset->SetName(entry->key);
+    }
+    std::shared_ptr<Object> asset = loaded.asset;
+    cache_[entry->guid] = std::move(loaded);
+    return asset;
+}
+
+AssetHandle AssetCatalogue::LoadAssetAsync(std::string_view keyOrGuid, TypeTest test, std::string_view typeName) {
+    auto state = std::make_shared<AssetLoadState>();
+    state->key = std::string(keyOrGuid);
+    pending_.push_back(Pending{state, state->key, test, std::string(typeName)});
+    return AssetHandle(std::move(state));
+}
+
+void AssetCatalogue::CompletePending() {
+    if (pending_.empty()) {
+        return;
+    }
+    // Loads started by this pass's continuations wait for the next frame.
+    std::vector<Pending> due;
+    due.swap(pending_);
+    for (auto& load : due) {
+        if (load.state->released) {
+            continue;
+        }
+        try {
+            std::shared_ptr<Object> asset = LoadNow(load.keyOrGuid);
+            if (load.test && !load.test(asset.get())) {
+                throw AssetError("catalogue: the asset '" + load.keyOrGuid + "' is not a " + load.typeName);
+            }
+            load.state->asset = std::move(asset);
+        } catch (...) {
+            load.state->error = std::current_exception();
+        }
+        load.state->Finish();
+    }
+}
+
+void AssetCatalogue::Release(AssetHandle& handle) {
+    if (!handle.state_) {
+        return;
+    }
+    if (const CatalogueEntry* entry = Find(handle.state_->key)) {
+        cache_.erase(entry->guid);
+    }
+    handle.state_->released = true;
+    handle.state_->asset.reset();
+    handle.state_.reset();
+}
+
+}  // namespace engine

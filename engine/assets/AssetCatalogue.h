@@ -1,0 +1,118 @@
+#pragma once
+// AssetCatalogue: the game's assets by string key or GUID, listed in content/catalogue.json:
+//   {"assets": [{"key": "Hero", "guid": "6f1e...", "type": "Template", "file": "templates/Hero.json"}]}
+// The type names the loader: "Template" (an object tree), "Material", "Sprite", "AnimatorController",
+// "AudioClip", "BehaviorTree", ... (registered by their modules), or the name of a registered data
+// asset type (a JSON file of that type's fields). Keys "builtin:<Name>" name assets the engine
+// makes itself (primitive meshes, shape sprites).
+//
+// LoadAssetAsync starts a load and returns a handle that is done in a later frame's update (the
+// next one), never within the call. Loaded assets are cached by GUID, so loads of one asset give
+// the same object; assets that a file refers to are loaded with it and kept alive by it. A file
+// that does not parse, names an unknown type or field, has a value of the wrong kind, refers to
+// something that does not resolve, or is missing fails its load with an AssetError naming the
+// file, the place and the problem; nothing of a failed load stays registered. Release drops the
+// handle's asset and the catalogue's cached copy (objects already instantiated are unaffected).
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/assets/AssetHandle.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TypeName.h"
+
+namespace engine {
+
+class AssetCatalogue;
+class ReadContext;
+
+struct CatalogueEntry {
+    std::string key;
+    std::string guid;
+    std::string type;
+    std::string file;  // relative to the content root
+};
+
+// What a loader made: the asset and the assets it refers to (kept alive with it).
+struct LoadedAsset {
+    std::shared_ptr<Object> asset;
+    std::vector<std::shared_ptr<Object>> dependencies;
+};
+
+struct LoadRequest {
+    const CatalogueEntry& entry;
+    std::filesystem::path path;  // the entry's file under the content root
+    std::string displayName;     // for messages: the file as listed
+    AssetCatalogue& catalogue;
+};
+
+class AssetCatalogue final : public Facility {
+public:
+    using Loader = std::function<LoadedAsset(const LoadRequest& request)>;
+    using TypeTest = bool (*)(const Object* asset);
+
+    explicit AssetCatalogue(Engine& engine);
+    ~AssetCatalogue() override;
+    void Shutdown() override;
+
+    static AssetCatalogue& Instance();
+
+    // Reads <root>/catalogue.json (throws AssetError when it is broken); entries added before stay.
+    void LoadCatalogue(const std::filesystem::path& root);
+    void SetContentRoot(const std::filesystem::path& root) { root_ = root; }
+    const std::filesystem::path& ContentRoot() const noexcept { return root_; }
+    // Adds an entry; a key or GUID already listed is an AssetError.
+    void AddEntry(CatalogueEntry entry);
+    const CatalogueEntry* Find(std::string_view keyOrGuid) const;
+
+    // Starts a load; `test` (when given) checks the asset's type, failing the load otherwise.
+    AssetHandle LoadAssetAsync(std::string_view keyOrGuid, TypeTest test = nullptr, std::string_view typeName = {});
+    template <class T>
+    AssetHandle LoadAssetAsync(std::string_view keyOrGuid) {
+        return LoadAssetAsync(
+            keyOrGuid, [](const Object* asset) { return dynamic_cast<const T*>(asset) != nullptr; }, SimpleTypeName<T>());
+    }
+    void Release(AssetHandle& handle);
+
+    // Loads at once (used for assets that a file being read refers to); throws AssetError.
+    std::shared_ptr<Object> LoadNow(std::string_view keyOrGuid);
+
+    // Loaders and built-ins are process-wide; modules register theirs at start-up.
+    static void RegisterLoader(std::string typeName, Loader loader);
+    // A resolver answers "builtin:<Name>" keys it knows (null for the others).
+    using BuiltinResolver = std::function<std::shared_ptr<Object>(std::string_view key)>;
+    static void RegisterBuiltinResolver(BuiltinResolver resolver);
+    // Puts an asset made in code under a new key (tests and generated content).
+    void AddAsset(std::string key, std::shared_ptr<Object> asset);
+
+    int PendingLoads() const noexcept { return static_cast<int>(pending_.size()); }
+
+private:
+    struct Pending {
+        std::shared_ptr<AssetLoadState> state;
+        std::string keyOrGuid;
+        TypeTest test;
+        std::string typeName;
+    };
+
+    void CompletePending();
+    LoadedAsset LoadEntry(const CatalogueEntry& entry);
+
+    Engine& engine_;
+    HookId hook_ = 0;
+    std::filesystem::path root_;
+    std::vector<std::unique_ptr<CatalogueEntry>> entries_;
+    std::unordered_map<std::string, const CatalogueEntry*> byKey_;
+    std::unordered_map<std::string, const CatalogueEntry*> byGuid_;
+    std::unordered_map<std::string, LoadedAsset> cache_;  // by GUID (or built-in key)
+    std::unordered_set<std::string> loading_;             // GUIDs being read, for cycles
+    std::vector<Pending> pending_;
+};
+
+}  // namespace engine

@@ -1,0 +1,234 @@
+#include "engine/platform/CrashReporter.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/BuildInfo.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* SourceName(ErrorSource source) noexcept {
+    switch (source) {
+        case ErrorSource::Frame:
+            return "frame";
+        case ErrorSource::UnobservedTask:
+            return "unobserved task";
+    }
+    return "unknown";
+}
+
+std::string MessageOf(const std::exception_ptr& error) {
+    if (!error) {
+        return "no error";
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+// `compact` leaves out the separators that do not belong in file names.
+std::string UtcStamp(std::chrono::system_clock::time_point now, bool compact) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[40];
+    const std::size_t n =
+        std::strftime(text, sizeof text, compact ? "%Y%m%dT%H%M%S" : "%Y-%m-%dT%H:%M:%S", &utc);
+    std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis));
+    return text;
+}
+
+std::string ErrnoText(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+// Writes the whole text to a new file; empty on success.
+std::string WriteNewFile(const fs::path& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return ErrnoText("cannot create a file");
+    }
+    std::string problem;
+    std::size_t done = 0;
+    while (problem.empty() && done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno != EINTR) {
+            problem = ErrnoText("cannot write");
+        } else if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        }
+    }
+    if (problem.empty() && ::fsync(fd) != 0) {
+        problem = ErrnoText("cannot flush");
+    }
+    if (::close(fd) != 0 && problem.empty()) {
+        problem = ErrnoText("cannot close");
+    }
+    return problem;
+}
+
+}  // namespace
+
+std::string_view DependencyStatusName(DependencyStatus status) noexcept {
+    switch (status) {
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailablePermission:
+            return "UnavailablePermission";
+        case DependencyStatus::UnavailableUpdaterequired:
+            return "UnavailableUpdaterequired";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
+    }
+    return "UnavailableOther";
+}
+
+CrashReporter::CrashReporter(Engine& engine) : engine_(engine), folder_(DefaultReportsFolder()) {
+    hook_ = engine_.AddHook(FrameSlot::Tasks, [this] { RunDueChecks(); });
+    // Connected until the reporter is destroyed, after every facility has shut down, so errors of
+    // the teardown are reported too.
+    errors_ = engine_.UncaughtErrors().Connect(
+        [this](const std::exception_ptr& error, ErrorSource source) {
+            OnUncaughtError(error, source);
+        });
+}
+
+void CrashReporter::Shutdown() {
+    engine_.RemoveHook(hook_);
+    pending_.clear();
+}
+
+CrashReporter& CrashReporter::DefaultInstance() {
+    return Engine::Current().GetFacility<CrashReporter>();
+}
+
+fs::path CrashReporter::DefaultReportsFolder() {
+    const fs::path tail = fs::path(build::kName) / "crash-reports";
+    if (const char* state = std::getenv("XDG_STATE_HOME");
+        state != nullptr && fs::path(state).is_absolute()) {
+        return fs::path(state) / tail;
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') {
+        if (const passwd* user = ::getpwuid(::getuid());
+            user != nullptr && user->pw_dir != nullptr) {
+            home = user->pw_dir;
+        }
+    }
+    if (home != nullptr && *home != '\0') {
+        return fs::path(home) / ".local" / "state" / tail;
+    }
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);
+    return (ec ? fs::path("/tmp") : temp) / tail;
+}
+
+void CrashReporter::SetReportsFolder(fs::path folder) {
+    folder_ = std::move(folder);
+    failureLogged_ = false;
+}
+
+void CrashReporter::CheckAndFixDependencies(DependencyCallback done) {
+    pending_.push_back(PendingCheck{engine_.FrameCount(), std::move(done)});
+}
+
+void CrashReporter::RunDueChecks() {
+    const int frame = engine_.FrameCount();
+    const auto due = std::stable_partition(
+        pending_.begin(), pending_.end(),
+        [frame](const PendingCheck& check) { return check.askedInFrame >= frame; });
+    std::vector<PendingCheck> ready(std::make_move_iterator(due),
+                                    std::make_move_iterator(pending_.end()));
+    pending_.erase(due, pending_.end());
+    for (PendingCheck& check : ready) {
+        if (check.done) {
+            CallGuarded([&] { check.done(status_); });
+        }
+    }
+}
+
+void CrashReporter::OnUncaughtError(const std::exception_ptr& error, ErrorSource source) {
+    if (!enabled_) {
+        return;
+    }
+    const auto now = std::chrono::system_clock::now();
+    const nlohmann::json report = {
+        {"time", UtcStamp(now, false)}, {"game", build::kName},
+        {"version", build::kVersion},   {"frame", engine_.FrameCount()},
+        {"source", SourceName(source)}, {"fatal", true},
+        {"message", MessageOf(error)},
+    };
+    // A message need not be valid UTF-8; replace what is not rather than lose the report.
+    const std::string text =
+        report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const std::string problem = Write(text, UtcStamp(now, true));
+    if (problem.empty()) {
+        ++written_;
+    } else if (!failureLogged_) {
+        failureLogged_ = true;
+        Log::Error("crash reporter: a report could not be written to " + folder_.string() + " (" +
+                   problem + "); further failures are not logged");
+    }
+}
+
+std::string CrashReporter::Write(const std::string& text, const std::string& stamp) {
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) {
+        return "cannot create the folder: " + ec.message();
+    }
+    for (int n = 0; n < 1000; ++n) {
+        std::string name = "crash-";
+        name.append(stamp);
+        if (n > 0) {
+            name.append("-").append(std::to_string(n));
+        }
+        name.append(".json");
+        const fs::path target = folder_ / name;
+        const fs::path temp = folder_ / std::string(".").append(name).append(".tmp");
+        if (fs::exists(target, ec) || fs::exists(temp, ec)) {
+            continue;
+        }
+        std::string problem = WriteNewFile(temp, text);
+        if (problem.empty()) {
+            fs::rename(temp, target, ec);
+            if (!ec) {
+                return {};
+            }
+            problem = "cannot rename the report into place: " + ec.message();
+        }
+        fs::remove(temp, ec);
+        return problem;
+    }
+    return "no free file name";
+}
+
+}  // namespace engine

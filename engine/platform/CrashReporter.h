@@ -1,0 +1,106 @@
+#pragma once
+// CrashReporter: local crash reports of uncaught errors, a facility of the engine.
+//
+// Start-up asks for a dependency check first and switches reporting on when the answer is
+// Available:
+//   CrashReporter::DefaultInstance().CheckAndFixDependencies([](DependencyStatus status) {
+//       if (status == DependencyStatus::Available) {
+//           CrashReporter::DefaultInstance().SetReportUncaughtExceptionsAsFatal(true);
+//       }
+//   });
+// The check never completes within the call: its callback runs in the task pass of a later frame
+// (the next frame's, or the first frame's when called before any), in the order checks were asked
+// for. It answers Available in this build; SetDependencyStatusForTesting() makes it answer another
+// status. Checks still waiting when the engine shuts down are dropped without a call.
+//
+// While reporting is on, every uncaught error the engine reports (engine/core/Errors.h: an error
+// that left a frame's handler, and every error of the unobserved-task report) is written as a new
+// JSON file in the reports folder, named crash-<UTC time>[-<n>].json:
+//   {"time": "2024-05-01T12:34:56.789Z", "game": ..., "version": ..., "frame": 42,
+//    "source": "frame" | "unobserved task", "fatal": true, "message": "<what()>"}
+// Each file is written whole to a hidden temporary file in the folder and renamed into place, so a
+// reader never sees part of a report. The folder is made when the first report needs it. A report
+// holds nothing else: no environment, no paths, no user data beyond the error's message, and
+// nothing is sent anywhere. A report that cannot be written is logged as an error once (again
+// after the folder setting changes) and never throws. While reporting is off nothing is written.
+//
+// The reports folder defaults to $XDG_STATE_HOME/<game>/crash-reports when XDG_STATE_HOME is an
+// absolute path, else ~/.local/state/<game>/crash-reports (the home from $HOME, else the user
+// database), else <temp>/<game>/crash-reports; <game> is engine::build::kName.
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+
+enum class DependencyStatus : std::uint8_t {
+    Available = 0,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableUpdaterequired,
+    UnavailableOther,
+};
+
+// The enumerator's own name ("Available", "UnavailableMissing", ...).
+std::string_view DependencyStatusName(DependencyStatus status) noexcept;
+
+class CrashReporter final : public Facility {
+public:
+    using DependencyCallback = std::function<void(DependencyStatus)>;
+
+    explicit CrashReporter(Engine& engine);
+    void Shutdown() override;
+
+    // The current engine's reporter.
+    static CrashReporter& DefaultInstance();
+
+    // See the header comment for when `done` runs. An exception leaving `done` is reported as an
+    // uncaught frame error.
+    void CheckAndFixDependencies(DependencyCallback done);
+    void SetDependencyStatusForTesting(DependencyStatus status) noexcept { status_ = status; }
+
+    void SetReportUncaughtExceptionsAsFatal(bool enabled) noexcept { enabled_ = enabled; }
+    bool IsReportingUncaughtExceptionsAsFatal() const noexcept { return enabled_; }
+
+    const std::filesystem::path& ReportsFolder() const noexcept { return folder_; }
+    void SetReportsFolder(std::filesystem::path folder);
+    // Read from the environment at each call.
+    static std::filesystem::path DefaultReportsFolder();
+
+    // Reports written by this reporter.
+    int ReportsWritten() const noexcept { return written_; }
+
+private:
+    struct PendingCheck {
+        int askedInFrame;
+        DependencyCallback done;
+    };
+
+    void RunDueChecks();
+    void OnUncaughtError(const std::exception_ptr& error, ErrorSource source);
+    // Empty on success, else what went wrong. `stamp` is the file name's time.
+    std::string Write(const std::string& text, const std::string& stamp);
+
+    Engine& engine_;
+    DependencyStatus status_ = DependencyStatus::Available;
+    bool enabled_ = false;
+    bool failureLogged_ = false;
+    int written_ = 0;
+    std::filesystem::path folder_;
+    std::vector<PendingCheck> pending_;
+    HookId hook_ = 0;
+    EventConnection errors_;
+};
+
+}  // namespace engine

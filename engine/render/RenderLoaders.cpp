@@ -1,0 +1,28 @@
+// Catalogue loaders of the render module: materials (JSON), sprites (PNG files) and the
+// built-in meshes and sprites ("builtin:Cube", "builtin:Circle", ...).
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/JsonFile.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+namespace {
+
+LoadedAsset LoadMaterial(const LoadRequest& request) {
+    return LoadedAsset{Material::FromJson(ReadJsonFile(request.path, request.displayName), request.displayName), {}};
+}
+
+LoadedAsset LoadSprite(const LoadRequest& request) {
+    return LoadedAsset{Sprite::LoadFromFile(request.path.string()), {}};
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    AssetCatalogue::RegisterLoader("Material", &LoadMaterial);
+    AssetCatalogue::RegisterLoader("Sprite", &LoadSprite);
+    AssetCatalogue::RegisterBuiltinResolver([](std::string_view key) { return RenderAssets::Instance().FindBuiltin(key); });
+    return true;
+}();
+
+}  // namespace
+}  // namespace engine

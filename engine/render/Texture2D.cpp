@@ -1,0 +1,60 @@
+#include "engine/render/Texture2D.h"
+
+#include <cassert>
+#include <cstring>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include "engine/assets/AssetError.h"
+
+namespace engine {
+
+Texture2D::Texture2D(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
+    : Object(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)) {
+    assert(width > 0 && height > 0 && "Texture2D: the size must be positive");
+    assert(pixels_.size() ==
+               static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 &&
+           "Texture2D: rgba must hold width * height * 4 bytes");
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (!data) {
+        throw AssetError(path + ": cannot read the image (" + stbi_failure_reason() + ")");
+    }
+    // Files store the top row first; textures keep the bottom row first.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(pixels.data() + static_cast<std::size_t>(height - 1 - row) * rowBytes,
+                    data + static_cast<std::size_t>(row) * rowBytes, rowBytes);
+    }
+    stbi_image_free(data);
+
+    std::string name = path;
+    if (const auto slash = name.find_last_of('/'); slash != std::string::npos) {
+        name.erase(0, slash + 1);
+    }
+    if (const auto dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) {
+        name.erase(dot);
+    }
+    auto texture = std::make_shared<Texture2D>(std::move(name), width, height, std::move(pixels));
+    texture->filePath_ = path;
+    return texture;
+}
+
+engine::Color Texture2D::GetPixel(int x, int y) const {
+    assert(x >= 0 && x < width_ && y >= 0 && y < height_ &&
+           "Texture2D::GetPixel: outside the image");
+    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                            static_cast<std::size_t>(x)) *
+                           4;
+    return engine::Color::FromRGBA32(pixels_[at], pixels_[at + 1], pixels_[at + 2],
+                                     pixels_[at + 3]);
+}
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace CodeBase {
+
+// Marks the hero's entity.
+struct HeroTag {};
+
+}  // namespace CodeBase

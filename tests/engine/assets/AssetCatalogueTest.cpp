@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/AssetError.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/Reflection.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+namespace {
+
+enum class Kind { Small, Large };
+
+class Marker : public Component {
+public:
+    static void Reflect(TypeBuilder<Marker>& type) {
+        type.Field("count", &Marker::count).Field("kind", &Marker::kind).Field("target", &Marker::target)
+            .Field("points", &Marker::points);
+    }
+    int count = 0;
+    Kind kind = Kind::Small;
+    Ref<Transform> target;
+    std::vector<Ref<Transform>> points;
+};
+
+class Settings : public DataAsset {
+public:
+    static void Reflect(TypeBuilder<Settings>& type) {
+        type.Field("Health", &Settings::Health).Field("Template", &Settings::Template).Field("Tint", &Settings::Tint);
+    }
+    int Health = 0;
+    AssetReference Template;
+    Color Tint;
+};
+
+}  // namespace
+}  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::Kind, {{"Small", engine::Kind::Small}, {"Large", engine::Kind::Large}});
+
+namespace engine {
+namespace {
+ENGINE_REGISTER_COMPONENT(Marker)
+ENGINE_REGISTER_DATA_ASSET(Settings)
+
+class AssetCatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("catalogue-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(root_);
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    void Write(const std::string& file, const std::string& text) {
+        std::filesystem::create_directories((root_ / file).parent_path());
+        std::ofstream(root_ / file) << text;
+    }
+    void Entry(const std::string& key, const std::string& type, const std::string& file) {
+        catalogue().AddEntry(CatalogueEntry{key, "guid-" + key, type, file});
+    }
+    AssetCatalogue& catalogue() {
+        auto& c = AssetCatalogue::Instance();
+        c.SetContentRoot(root_);
+        return c;
+    }
+
+    Engine engine;
+    std::filesystem::path root_;
+};
+
+const char* kEnemy = R"({
+  "name": "Enemy",
+  "components": [{"type": "Marker", "count": 3, "kind": "Large", "target": {"object": "Body/Head"},
+                  "points": [{"object": ""}, {"object": "Body"}]}],
+  "children": [{"name": "Body", "transform": {"localPosition": [0, 1, 0]},
+                "children": [{"name": "Head", "active": false}]}]
+})";
+
+TEST_F(AssetCatalogueTest, ALoadCompletesInTheNextFrameWithTheTemplate) {
+    Write("templates/Enemy.json", kEnemy);
+    Entry("Enemy", "Template", "templates/Enemy.json");
+    AssetHandle handle = catalogue().LoadAssetAsync<SceneObject>("Enemy");
+    EXPECT_FALSE(handle.IsDone()) << "never within the call";
+    engine.Tick(0.02);
+    ASSERT_TRUE(handle.IsDone());
+    auto* root = handle.ResultAs<SceneObject>();
+    ASSERT_NE(root, nullptr);
+    auto* marker = root->GetComponent<Marker>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->count, 3);
+    EXPECT_EQ(marker->kind, Kind::Large);
+    EXPECT_EQ(marker->target.Get(), root->FindChild("Body/Head")->GetTransform());
+    ASSERT_EQ(marker->points.size(), 2u);
+    EXPECT_EQ(marker->points[0].Get(), root->GetTransform());
+    EXPECT_FALSE(root->FindChild("Body/Head")->ActiveSelf());
+    EXPECT_EQ(root->FindChild("Body")->GetTransform()->LocalPosition(), Vector3(0, 1, 0));
+
+    // The same GUID gives the same object; loading by GUID works too.
+    AssetHandle again = catalogue().LoadAssetAsync<SceneObject>("guid-Enemy");
+    engine.Tick(0.02);
+    EXPECT_EQ(again.Result(), handle.Result());
+}
+
+TEST_F(AssetCatalogueTest, AwaitingAFailedLoadRethrowsItsError) {
+    Entry("Missing", "Template", "templates/Missing.json");
+    AssetHandle handle = catalogue().LoadAssetAsync<SceneObject>("Missing");
+    std::string error;
+    bool finished = false;
+    auto wait = [](AssetHandle h, std::string& out, bool& done) -> Task<> {
+        try {
+            co_await h.WaitAsync();
+        } catch (const AssetError& e) {
+            out = e.what();
+        }
+        done = true;
+    };
+    wait(handle, error, finished).Forget();
+    engine.Tick(0.02);
+    EXPECT_TRUE(finished);
+    EXPECT_NE(error.find("templates/Missing.json"), std::string::npos) << error;
+    EXPECT_EQ(handle.Result(), nullptr);
+}
+
+TEST_F(AssetCatalogueTest, BadTemplatesFailWithTheFileThePlaceAndTheProblem) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{\"name\": \"A\",\n  \"components\": [}", "Bad.json:2:"},
+        {R"({"components": [{"type": "Nope"}]})", "/components/0: unknown component type 'Nope'"},
+        {R"({"components": [{"type": "Marker", "cuont": 1}]})", "'cuont' is not a field of Marker"},
+        {R"({"components": [{"type": "Marker", "count": "three"}]})", "/components/0/count: expected an integer"},
+        {R"({"components": [{"type": "Marker", "kind": "Huge"}]})", "'Huge' is not a value of Kind"},
+        {R"({"components": [{"type": "Marker", "target": {"object": "Nowhere"}}]})", "no object at the path 'Nowhere'"},
+        {R"({"children": [{"name": "X", "colour": 1}]})", "/children/0: unknown key 'colour'"},
+        {R"({"transform": {"localScale": [1, 2]}})", "/transform/localScale: expected [x, y, z]"},
+    };
+    for (const auto& c : cases) {
+        Write("Bad.json", c.text);
+        const std::string key = std::string("Bad") + std::to_string(&c - cases);
+        Entry(key, "Template", "Bad.json");
+        AssetHandle handle = catalogue().LoadAssetAsync<SceneObject>(key);
+        engine.Tick(0.02);
+        ASSERT_TRUE(handle.IsDone());
+        ASSERT_TRUE(handle.Error()) << c.text;
+        try {
+            std::rethrow_exception(handle.Error());
+        } catch (const AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(AssetCatalogueTest, DataAssetsReadTheirFieldsAndAReferenceByKey) {
+    Write("templates/Enemy.json", kEnemy);
+    Entry("Enemy", "Template", "templates/Enemy.json");
+    Write("configs/Settings.json", R"({"type": "Settings", "Health": 7, "Template": {"key": "Enemy"}, "Tint": "#FF000080"})");
+    Entry("Settings", "Settings", "configs/Settings.json");
+    AssetHandle handle = catalogue().LoadAssetAsync<Settings>("Settings");
+    engine.Tick(0.02);
+    auto* settings = handle.ResultAs<Settings>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->Health, 7);
+    EXPECT_EQ(settings->Template.AssetGUID(), "guid-Enemy");
+    EXPECT_NEAR(settings->Tint.a, 128.0f / 255.0f, 1e-6);
+
+    AssetHandle wrongType = catalogue().LoadAssetAsync<SceneObject>("Settings");
+    engine.Tick(0.02);
+    EXPECT_TRUE(wrongType.Error());
+    EXPECT_EQ(wrongType.Result(), nullptr);
+}
+
+TEST_F(AssetCatalogueTest, ABrokenCatalogueRegistersNothing) {
+    Write("catalogue.json", R"({"assets": [{"key": "A", "guid": "1", "type": "Template", "file": "a.json"},
+                                          {"key": "B", "guid": "1", "type": "Template", "file": "b.json"}]})");
+    EXPECT_THROW(catalogue().LoadCatalogue(root_), AssetError);
+    EXPECT_EQ(catalogue().Find("A"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
