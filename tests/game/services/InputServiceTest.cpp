@@ -10,6 +10,7 @@
 #include "CodeBase/Logic/General/Services/Input/Modules/TouchInputModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/di/Container.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
@@ -306,12 +307,15 @@ TEST_F(TouchInputModuleTest, RecordsStaleInOneFrameAreDroppedOnePerFrame) {
     EXPECT_EQ(Kinds(), (std::vector<std::string>{"up 100,100", "up 400,100"}));
 }
 
-TEST_F(InputTestBase, TheServiceModulesStopTickingWhenDisposed) {
-    InputService service;
+TEST_F(InputTestBase, TheServiceModulesTickFromTheContainerStartUntilItsDisposal) {
+    const std::shared_ptr<engine::Container> container = engine::Container::Create();
+    container->Bind<InputService>().To<IInputService, engine::IDisposable>().AsSingle();
+    container->Start();
+    const std::shared_ptr<IInputService> service = container->Resolve<IInputService>();
     int events = 0;
-    service.ClickInputModule().OnClickDown().Add([&](Vector2) { ++events; });
-    service.TouchInputModule().OnTouchDown().Add([&](Vector2, int) { ++events; });
-    service.SwipeInputModule().OnSwipe().Add([&](Vector3, Vector3) { ++events; });
+    service->ClickInputModule().OnClickDown().Add([&](Vector2) { ++events; });
+    service->TouchInputModule().OnTouchDown().Add([&](Vector2, int) { ++events; });
+    service->SwipeInputModule().OnSwipe().Add([&](Vector3, Vector3) { ++events; });
 
     script.PressPointer({100, 100});
     script.BeginTouch(0, {100, 100});
@@ -320,7 +324,7 @@ TEST_F(InputTestBase, TheServiceModulesStopTickingWhenDisposed) {
     Frame();
     EXPECT_EQ(events, 3);
 
-    service.Dispose();
+    container->Dispose();
     script.ReleasePointer();
     script.PressPointer({100, 100});
     script.BeginTouch(1, {600, 100});
