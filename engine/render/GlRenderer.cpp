@@ -16,10 +16,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/GlFunctions.h"
 #include "engine/render/IPoseProvider.h"
 #include "engine/render/Material.h"
@@ -30,6 +32,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -90,6 +97,7 @@ void main() {
 }
 )";
 
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kAmbient = 0.4f;
 constexpr float kDiffuse = 0.6f;
 constexpr int kPurgeInterval = 120;
@@ -169,6 +177,16 @@ struct GlRenderer::State {
     std::unordered_map<int, TextureEntry> textures;
     int framesSincePurge = 0;
 
+    std::unique_ptr<Font> font;
+    bool fontFailed = false;
+    struct AtlasTexture {
+        GLuint name = 0;
+        int version = 0;
+    };
+    std::unordered_map<int, AtlasTexture> atlases;  // by pixel size
+    std::vector<Font::GlyphQuad> glyphs;
+    std::vector<Vector2> fan;
+
     // Per-frame scratch, kept to avoid allocations.
     struct TransparentItem {
         int sortingOrder;
@@ -206,6 +224,11 @@ struct GlRenderer::State {
     void AddSpriteQuad(const SpriteRenderer& renderer, const Matrix4x4& view, GLuint texture);
     void AddQuadBatch(GLuint texture, std::size_t firstVertex);
     void FlushQuads(const Matrix4x4& viewProjection);
+
+    void DrawUi(Engine& engine);
+    void AddImage(const Image& image, const RectTransform& rect, Color color);
+    void AddText(const Text& text, const RectTransform& rect, Color color);
+    GLuint AtlasFor(int pixelSize);
 };
 
 GlRenderer::State::~State() {
@@ -216,6 +239,9 @@ GlRenderer::State::~State() {
     }
     for (auto& [id, entry] : textures) {
         gl.DeleteTextures(1, &entry.name);
+    }
+    for (auto& [size, atlas] : atlases) {
+        gl.DeleteTextures(1, &atlas.name);
     }
     if (whiteTexture) {
         gl.DeleteTextures(1, &whiteTexture);
@@ -652,6 +678,258 @@ void GlRenderer::State::DrawScene(Engine& engine) {
     gl.DepthMask(GL_TRUE);
 }
 
+// Where (s, t) in 0..1 over a rectangle falls on the edge of that rectangle, for a ray from its
+// centre at `degrees` (0 along +s, counter-clockwise).
+Vector2 SquareEdge(float degrees) {
+    const float radians = degrees * Mathf::Deg2Rad();
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const float reach = 0.5f / std::max(std::abs(c), std::abs(s));
+    return {0.5f + c * reach, 0.5f + s * reach};
+}
+
+void GlRenderer::State::AddImage(const Image& image, const RectTransform& rectTransform,
+                                 Color color) {
+    const Rect rect = rectTransform.GetRect();
+    const Matrix4x4& toWorld = rectTransform.LocalToWorldMatrix();
+    const Sprite* sprite = image.Sprite().Get();
+    GLuint texture = whiteTexture;
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+    // The part of the rectangle drawn, in 0..1 across it.
+    float s0 = 0.0f, t0 = 0.0f, s1 = 1.0f, t1 = 1.0f;
+    if (sprite) {
+        texture = TextureFor(*sprite);
+        const Rect spriteRect = sprite->Rect();
+        const auto texWidth = static_cast<float>(sprite->Texture()->Width());
+        const auto texHeight = static_cast<float>(sprite->Texture()->Height());
+        u0 = spriteRect.x / texWidth;
+        u1 = (spriteRect.x + spriteRect.width) / texWidth;
+        v0 = spriteRect.y / texHeight;
+        v1 = (spriteRect.y + spriteRect.height) / texHeight;
+        if (image.PreserveAspect() && rect.width > 0.0f && rect.height > 0.0f &&
+            spriteRect.height > 0.0f) {
+            // Shrink one side to the sprite's proportions, keeping the pivot where it is.
+            const float spriteAspect = spriteRect.width / spriteRect.height;
+            const float rectAspect = rect.width / rect.height;
+            const Vector2 pivot = rectTransform.Pivot();
+            if (rectAspect > spriteAspect) {
+                const float k = spriteAspect / rectAspect;
+                s0 = pivot.x * (1.0f - k);
+                s1 = s0 + k;
+            } else {
+                const float k = rectAspect / spriteAspect;
+                t0 = pivot.y * (1.0f - k);
+                t1 = t0 + k;
+            }
+        }
+    }
+    const auto vertex = [&](float s, float t) {
+        const float x = s0 + (s1 - s0) * s;
+        const float y = t0 + (t1 - t0) * t;
+        const Vector3 world =
+            toWorld.MultiplyPoint3x4({rect.x + rect.width * x, rect.y + rect.height * y, 0.0f});
+        quads.push_back({world.x, world.y, 0.0f, u0 + (u1 - u0) * x, v0 + (v1 - v0) * y, color.r,
+                         color.g, color.b, color.a});
+    };
+    const std::size_t first = quads.size();
+    const float amount = image.FillAmount();
+    float fs0 = 0.0f, ft0 = 0.0f, fs1 = 1.0f, ft1 = 1.0f;
+    switch (image.FillMethod()) {
+        case FillMethod::None:
+            break;
+        case FillMethod::Horizontal:
+            if (image.FillOrigin() == Image::OriginHorizontal::Right) {
+                fs0 = 1.0f - amount;
+            } else {
+                fs1 = amount;
+            }
+            break;
+        case FillMethod::Vertical:
+            if (image.FillOrigin() == Image::OriginVertical::Top) {
+                ft0 = 1.0f - amount;
+            } else {
+                ft1 = amount;
+            }
+            break;
+        case FillMethod::Radial360: {
+            if (amount <= 0.0f) {
+                return;
+            }
+            if (amount >= 1.0f) {
+                break;
+            }
+            static constexpr float kStart[] = {-90.0f, 0.0f, 90.0f, 180.0f};
+            const int origin = std::clamp(image.FillOrigin(), 0, 3);
+            const float start = kStart[origin];
+            const float sweep = 360.0f * amount * (image.FillClockwise() ? -1.0f : 1.0f);
+            // Boundary points: the start, every corner passed, the end; a fan from the centre.
+            fan.clear();
+            fan.push_back(SquareEdge(start));
+            const float step = image.FillClockwise() ? -90.0f : 90.0f;
+            float corner = 45.0f + 90.0f * std::floor((start - 45.0f) / 90.0f);
+            if (!image.FillClockwise()) {
+                corner += 90.0f;
+            }
+            while (image.FillClockwise() ? corner > start + sweep : corner < start + sweep) {
+                if (corner != start) {
+                    fan.push_back(SquareEdge(corner));
+                }
+                corner += step;
+            }
+            fan.push_back(SquareEdge(start + sweep));
+            for (std::size_t i = 0; i + 1 < fan.size(); ++i) {
+                vertex(0.5f, 0.5f);
+                vertex(fan[i].x, fan[i].y);
+                vertex(fan[i + 1].x, fan[i + 1].y);
+            }
+            AddQuadBatch(texture, first);
+            return;
+        }
+    }
+    if (fs1 <= fs0 || ft1 <= ft0) {
+        return;
+    }
+    vertex(fs0, ft0);
+    vertex(fs1, ft0);
+    vertex(fs1, ft1);
+    vertex(fs0, ft0);
+    vertex(fs1, ft1);
+    vertex(fs0, ft1);
+    AddQuadBatch(texture, first);
+}
+
+GLuint GlRenderer::State::AtlasFor(int pixelSize) {
+    const Font::Atlas& atlas = font->AtlasFor(pixelSize);
+    AtlasTexture& entry = atlases[pixelSize];
+    if (entry.name == 0) {
+        gl.GenTextures(1, &entry.name);
+        gl.BindTexture(GL_TEXTURE_2D, entry.name);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // Coverage in red reads as white with that alpha, so glyphs share the quad shader.
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        gl.TexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    }
+    if (entry.version != atlas.version) {
+        gl.BindTexture(GL_TEXTURE_2D, entry.name);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED,
+                      GL_UNSIGNED_BYTE, atlas.pixels.data());
+        entry.version = atlas.version;
+    }
+    return entry.name;
+}
+
+void GlRenderer::State::AddText(const Text& text, const RectTransform& rectTransform,
+                                Color color) {
+    if (text.GetText().empty() || text.FontSize() <= 0) {
+        return;
+    }
+    if (!font) {
+        if (fontFailed) {
+            return;
+        }
+        try {
+            font = Font::LoadFromFile(kFontPath);
+        } catch (const std::exception& error) {
+            fontFailed = true;
+            Log::Error(std::string("UI text is not drawn: ") + error.what());
+            return;
+        }
+    }
+    const Rect rect = rectTransform.GetRect();
+    const Matrix4x4& toWorld = rectTransform.LocalToWorldMatrix();
+    // Glyphs are rasterised at the size they take on screen.
+    const float scale = rectTransform.TransformVector(Vector3::Right()).Magnitude();
+    const int pixelSize = std::clamp(
+        static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * scale)), 1,
+        Font::kMaxPixelSize);
+    const float perLocal = static_cast<float>(pixelSize) / static_cast<float>(text.FontSize());
+
+    Font::LayoutOptions options;
+    options.pixelSize = pixelSize;
+    options.width = rect.width * perLocal;
+    options.height = rect.height * perLocal;
+    const int anchor = static_cast<int>(text.Alignment());
+    options.horizontal = static_cast<Font::HorizontalAlign>(anchor % 3);
+    options.vertical = static_cast<Font::VerticalAlign>(anchor / 3);
+    glyphs.clear();
+    font->Layout(text.GetText(), options, glyphs);
+    if (glyphs.empty()) {
+        return;
+    }
+    const GLuint texture = AtlasFor(pixelSize);
+
+    // Unrotated text lands on whole pixels, as the glyphs were rasterised.
+    Vector3 snap = Vector3::Zero();
+    if (std::abs(toWorld(0, 1)) < 1e-6f && std::abs(toWorld(1, 0)) < 1e-6f) {
+        const Vector3 origin = toWorld.MultiplyPoint3x4({rect.x, rect.y, 0.0f});
+        snap = Vector3(std::round(origin.x) - origin.x, std::round(origin.y) - origin.y, 0.0f);
+    }
+    const std::size_t first = quads.size();
+    for (const Font::GlyphQuad& glyph : glyphs) {
+        const auto corner = [&](float x, float y) {
+            return toWorld.MultiplyPoint3x4(
+                       {rect.x + x / perLocal, rect.y + y / perLocal, 0.0f}) +
+                   snap;
+        };
+        const Vector3 p00 = corner(glyph.x0, glyph.y0);
+        const Vector3 p10 = corner(glyph.x1, glyph.y0);
+        const Vector3 p11 = corner(glyph.x1, glyph.y1);
+        const Vector3 p01 = corner(glyph.x0, glyph.y1);
+        const auto push = [&](const Vector3& p, float u, float v) {
+            quads.push_back({p.x, p.y, 0.0f, u, v, color.r, color.g, color.b, color.a});
+        };
+        push(p00, glyph.u0, glyph.v0);
+        push(p10, glyph.u1, glyph.v0);
+        push(p11, glyph.u1, glyph.v1);
+        push(p00, glyph.u0, glyph.v0);
+        push(p11, glyph.u1, glyph.v1);
+        push(p01, glyph.u0, glyph.v1);
+    }
+    AddQuadBatch(texture, first);
+}
+
+void GlRenderer::State::DrawUi(Engine& engine) {
+    UiSystem* ui = engine.FindFacility<UiSystem>();
+    if (!ui) {
+        return;
+    }
+    ui->Refresh();
+    const std::vector<Graphic*>& order = ui->DrawOrder();
+    if (order.empty()) {
+        return;
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl.Viewport(0, 0, width, height);
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Disable(GL_CULL_FACE);
+    gl.Enable(GL_BLEND);
+    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Graphic* graphic : order) {
+        const RectTransform* rect = graphic->GetRectTransform();
+        if (!rect) {
+            continue;
+        }
+        Color color = graphic->Color();
+        color.a *= graphic->InheritedAlpha();
+        if (color.a <= 0.0f) {
+            continue;
+        }
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            AddImage(*image, *rect, color);
+        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+            AddText(*text, *rect, color);
+        }
+    }
+    // UI space is screen pixels from the bottom-left.
+    FlushQuads(Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f,
+                                static_cast<float>(height), -1.0f, 1.0f));
+}
+
 GlRenderer::GlRenderer(ProcLoader loader, int width, int height)
     : state_(std::make_unique<State>()) {
     State& s = *state_;
@@ -737,6 +1015,7 @@ void GlRenderer::Render(Engine& engine) {
         s.Purge();
     }
     s.DrawScene(engine);
+    s.DrawUi(engine);
     s.gl.Disable(GL_SCISSOR_TEST);
     s.gl.Viewport(0, 0, s.width, s.height);
     s.gl.BindVertexArray(0);
