@@ -109,7 +109,8 @@ void BuildScene() {
     for (int i = 0; i < kImages; ++i) {
         const float x = 20.0f + static_cast<float>(i % 15) * 82.0f;
         const float y = 20.0f + static_cast<float>(i / 15) * 82.0f;
-        Image* image = MakeRect(root, {x, y}, {72.0f, 72.0f})->GetSceneObject()->AddComponent<Image>();
+        Image* image =
+            MakeRect(root, {x, y}, {72.0f, 72.0f})->GetSceneObject()->AddComponent<Image>();
         image->SetColor(palette[static_cast<std::size_t>(i) % 6]);
         switch (i % 4) {
             case 1:

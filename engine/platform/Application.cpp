@@ -142,9 +142,9 @@ bool Application::TryOpen(std::string& error) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, std::max(settings_.width, 1),
-                               std::max(settings_.height, 1), flags);
+    window_ =
+        SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(settings_.width, 1), std::max(settings_.height, 1), flags);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError() + where;
         Close();
@@ -159,8 +159,8 @@ bool Application::TryOpen(std::string& error) {
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
     try {
-        renderer_ = std::make_unique<GlRenderer>(&SDL_GL_GetProcAddress, drawableWidth_,
-                                                 drawableHeight_);
+        renderer_ =
+            std::make_unique<GlRenderer>(&SDL_GL_GetProcAddress, drawableWidth_, drawableHeight_);
     } catch (const std::exception& failure) {
         error = failure.what() + where;
         Close();
@@ -271,8 +271,8 @@ void Application::SyncSize() {
     SDL_GL_GetDrawableSize(window_, &width, &height);
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (width != drawableWidth_ || height != drawableHeight_ ||
-        width != Screen::Width() || height != Screen::Height()) {
+    if (width != drawableWidth_ || height != drawableHeight_ || width != Screen::Width() ||
+        height != Screen::Height()) {
         drawableWidth_ = width;
         drawableHeight_ = height;
         Screen::SetSize(width, height);
@@ -292,12 +292,12 @@ void Application::ToScreen(int windowX, int windowY, float& x, float& y) const {
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    const float sx = windowWidth > 0 ? static_cast<float>(drawableWidth_) /
-                                           static_cast<float>(windowWidth)
-                                     : 1.0f;
-    const float sy = windowHeight > 0 ? static_cast<float>(drawableHeight_) /
-                                            static_cast<float>(windowHeight)
-                                      : 1.0f;
+    const float sx = windowWidth > 0
+                         ? static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth)
+                         : 1.0f;
+    const float sy = windowHeight > 0
+                         ? static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight)
+                         : 1.0f;
     x = static_cast<float>(windowX) * sx;
     y = static_cast<float>(drawableHeight_ - 1) - static_cast<float>(windowY) * sy;
 }

@@ -4,9 +4,10 @@
 // runs the frame loop.
 //
 // Rules chosen here:
-// - Video: SDL's video driver as SDL_VIDEODRIVER says, else its default; when SDL_VIDEODRIVER is
-//   not set and the default gives no window or context (no display), SDL's offscreen driver,
-//   which makes a real context through EGL. Rendering is the same either way.
+// - Video: SDL's video driver as SDL_VIDEODRIVER says, else its default. When SDL_VIDEODRIVER is
+//   not set and there is no display (on Linux neither DISPLAY nor WAYLAND_DISPLAY), or the
+//   default driver gives no window or context, SDL's offscreen driver, which makes a real
+//   context through EGL (Mesa's llvmpipe without a GPU). Rendering is the same either way.
 // - Screen::SetSize follows the window's drawable size, checked at every frame; the renderer's
 //   framebuffer is that size.
 // - Input, as pixels from the bottom-left of the drawable: mouse buttons (left 0, right 1,

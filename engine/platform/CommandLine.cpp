@@ -22,8 +22,8 @@ bool ParseDecimal(std::string_view text, double& value) {
     if (text.empty() || text.front() == '+') {
         return false;
     }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
@@ -51,8 +51,8 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> argumen
             inlineValue = flag.substr(equals + 1);
             flag = flag.substr(0, equals);
         }
-        const bool takesValue =
-            flag == "--seed" || flag == "--frames" || flag == "--fixed-dt" || flag == "--screenshot";
+        const bool takesValue = flag == "--seed" || flag == "--frames" || flag == "--fixed-dt" ||
+                                flag == "--screenshot";
         if (!takesValue) {
             if (flag != "--device" && flag != "--help" && flag != "--version") {
                 if (!flag.starts_with("-")) {

@@ -25,7 +25,7 @@ namespace engine {
 struct CommandLineOptions {
     bool device = false;
     std::optional<std::uint64_t> seed;
-    int frames = 0;  // 0: until the window closes
+    int frames = 0;               // 0: until the window closes
     double fixedDeltaTime = 0.0;  // 0: real frame time
     std::string screenshotPath;
     bool help = false;

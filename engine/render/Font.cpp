@@ -150,8 +150,8 @@ bool Font::Place(SizeCache& cache, Glyph& glyph) {
         cache.shelfY + glyph.height + kPadding > atlas.height) {
         if (!cache.reportedFull) {
             cache.reportedFull = true;
-            Log::Warning(path_ + ": the glyph atlas of size " +
-                         std::to_string(atlas.width) + " is full; further glyphs are left out");
+            Log::Warning(path_ + ": the glyph atlas of size " + std::to_string(atlas.width) +
+                         " is full; further glyphs are left out");
         }
         return false;
     }
@@ -159,11 +159,12 @@ bool Font::Place(SizeCache& cache, Glyph& glyph) {
     glyph.atlasY = cache.shelfY;
     cache.shelfX += glyph.width + kPadding;
     cache.shelfHeight = std::max(cache.shelfHeight, glyph.height);
-    unsigned char* target = atlas.pixels.data() + static_cast<std::size_t>(glyph.atlasY) *
-                                                      static_cast<std::size_t>(atlas.width) +
-                            static_cast<std::size_t>(glyph.atlasX);
-    stbtt_MakeGlyphBitmap(&info_->font, target, glyph.width, glyph.height, atlas.width,
-                          cache.scale, cache.scale, glyph.glyphIndex);
+    unsigned char* target =
+        atlas.pixels.data() +
+        static_cast<std::size_t>(glyph.atlasY) * static_cast<std::size_t>(atlas.width) +
+        static_cast<std::size_t>(glyph.atlasX);
+    stbtt_MakeGlyphBitmap(&info_->font, target, glyph.width, glyph.height, atlas.width, cache.scale,
+                          cache.scale, glyph.glyphIndex);
     ++atlas.version;
     return true;
 }
@@ -180,8 +181,8 @@ const Font::Glyph& Font::GlyphFor(SizeCache& cache, std::uint32_t codepoint) {
     stbtt_GetGlyphHMetrics(&info_->font, glyph.glyphIndex, &advance, &bearing);
     glyph.advance = static_cast<float>(advance) * cache.scale;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(&info_->font, glyph.glyphIndex, cache.scale, cache.scale, &x0, &y0,
-                            &x1, &y1);
+    stbtt_GetGlyphBitmapBox(&info_->font, glyph.glyphIndex, cache.scale, cache.scale, &x0, &y0, &x1,
+                            &y1);
     glyph.left = x0;
     glyph.bottom = -y1;
     glyph.width = x1 - x0;
@@ -303,8 +304,7 @@ void Font::Layout(std::string_view text, const LayoutOptions& options,
     const float ascent = static_cast<float>(ascent_) * cache.scale;
     const float descent = static_cast<float>(descent_) * cache.scale;
     const float lineHeight = static_cast<float>(ascent_ - descent_ + lineGap_) * cache.scale;
-    const float blockHeight =
-        ascent - descent + lineHeight * static_cast<float>(lines.size() - 1);
+    const float blockHeight = ascent - descent + lineHeight * static_cast<float>(lines.size() - 1);
     float top = options.height;
     if (options.vertical == VerticalAlign::Middle) {
         top = (options.height + blockHeight) * 0.5f;

@@ -269,8 +269,8 @@ GLuint GlRenderer::State::Compile(GLenum type, const char* source, const char* w
         char log[1024] = {};
         gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
         gl.DeleteShader(shader);
-        throw std::runtime_error(std::string("OpenGL: the ") + what + " shader does not compile: " +
-                                 log);
+        throw std::runtime_error(std::string("OpenGL: the ") + what +
+                                 " shader does not compile: " + log);
     }
     return shader;
 }
@@ -296,8 +296,8 @@ GLuint GlRenderer::State::Link(const char* vertex, const char* fragment, const c
         char log[1024] = {};
         gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
         gl.DeleteProgram(program);
-        throw std::runtime_error(std::string("OpenGL: the ") + what + " program does not link: " +
-                                 log);
+        throw std::runtime_error(std::string("OpenGL: the ") + what +
+                                 " program does not link: " + log);
     }
     return program;
 }
@@ -329,9 +329,8 @@ void GlRenderer::State::MakeFramebuffer(int newWidth, int newHeight) {
     const GLenum status = gl.CheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("OpenGL: the " + std::to_string(width) + " x " +
-                                 std::to_string(height) +
-                                 " framebuffer is incomplete (status " + std::to_string(status) +
-                                 ")");
+                                 std::to_string(height) + " framebuffer is incomplete (status " +
+                                 std::to_string(status) + ")");
     }
     gl.Viewport(0, 0, width, height);
     gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -503,8 +502,8 @@ void GlRenderer::State::AddSpriteQuad(const SpriteRenderer& renderer, const Matr
     const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     const std::size_t first = quads.size();
     for (const int i : {0, 1, 2, 0, 2, 3}) {
-        quads.push_back({corners[i].x, corners[i].y, corners[i].z, uv[i][0], uv[i][1], c.r, c.g,
-                         c.b, c.a});
+        quads.push_back(
+            {corners[i].x, corners[i].y, corners[i].z, uv[i][0], uv[i][1], c.r, c.g, c.b, c.a});
     }
     AddQuadBatch(texture, first);
 }
@@ -564,7 +563,8 @@ void GlRenderer::State::DrawScene(Engine& engine) {
     }
     // The viewport is the unclamped pixel rectangle, so a camera partly off screen keeps its
     // projection; the scissor keeps the clear inside the frame.
-    gl.Viewport(static_cast<GLint>(std::lround(pixels.x)), static_cast<GLint>(std::lround(pixels.y)),
+    gl.Viewport(static_cast<GLint>(std::lround(pixels.x)),
+                static_cast<GLint>(std::lround(pixels.y)),
                 static_cast<GLsizei>(std::lround(pixels.width)),
                 static_cast<GLsizei>(std::lround(pixels.height)));
     gl.Enable(GL_SCISSOR_TEST);
@@ -633,8 +633,8 @@ void GlRenderer::State::DrawScene(Engine& engine) {
             continue;
         }
         transparent.push_back({renderer->SortingOrder(),
-                               viewDepth(renderer->GetTransform()->Position()), sequence++,
-                               nullptr, renderer, 0, Matrix4x4()});
+                               viewDepth(renderer->GetTransform()->Position()), sequence++, nullptr,
+                               renderer, 0, Matrix4x4()});
     }
     if (transparent.empty()) {
         return;
@@ -822,8 +822,7 @@ GLuint GlRenderer::State::AtlasFor(int pixelSize) {
     return entry.name;
 }
 
-void GlRenderer::State::AddText(const Text& text, const RectTransform& rectTransform,
-                                Color color) {
+void GlRenderer::State::AddText(const Text& text, const RectTransform& rectTransform, Color color) {
     if (text.GetText().empty() || text.FontSize() <= 0) {
         return;
     }
@@ -843,9 +842,9 @@ void GlRenderer::State::AddText(const Text& text, const RectTransform& rectTrans
     const Matrix4x4& toWorld = rectTransform.LocalToWorldMatrix();
     // Glyphs are rasterised at the size they take on screen.
     const float scale = rectTransform.TransformVector(Vector3::Right()).Magnitude();
-    const int pixelSize = std::clamp(
-        static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * scale)), 1,
-        Font::kMaxPixelSize);
+    const int pixelSize =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * scale)), 1,
+                   Font::kMaxPixelSize);
     const float perLocal = static_cast<float>(pixelSize) / static_cast<float>(text.FontSize());
 
     Font::LayoutOptions options;
@@ -871,8 +870,7 @@ void GlRenderer::State::AddText(const Text& text, const RectTransform& rectTrans
     const std::size_t first = quads.size();
     for (const Font::GlyphQuad& glyph : glyphs) {
         const auto corner = [&](float x, float y) {
-            return toWorld.MultiplyPoint3x4(
-                       {rect.x + x / perLocal, rect.y + y / perLocal, 0.0f}) +
+            return toWorld.MultiplyPoint3x4({rect.x + x / perLocal, rect.y + y / perLocal, 0.0f}) +
                    snap;
         };
         const Vector3 p00 = corner(glyph.x0, glyph.y0);
@@ -926,8 +924,8 @@ void GlRenderer::State::DrawUi(Engine& engine) {
         }
     }
     // UI space is screen pixels from the bottom-left.
-    FlushQuads(Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f,
-                                static_cast<float>(height), -1.0f, 1.0f));
+    FlushQuads(Matrix4x4::Ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height),
+                                -1.0f, 1.0f));
 }
 
 GlRenderer::GlRenderer(ProcLoader loader, int width, int height)
@@ -948,8 +946,9 @@ GlRenderer::GlRenderer(ProcLoader loader, int width, int height)
     gl.GetIntegerv(GL_MINOR_VERSION, &minor);
     if (major < 3 || (major == 3 && minor < 3)) {
         const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
-        throw std::runtime_error(std::string("OpenGL: version 3.3 core is needed, the context has ") +
-                                 (version ? version : "none"));
+        throw std::runtime_error(
+            std::string("OpenGL: version 3.3 core is needed, the context has ") +
+            (version ? version : "none"));
     }
     if (!gl.Load(loader, missing)) {
         throw std::runtime_error("OpenGL: the context lacks " + missing);
@@ -1066,8 +1065,8 @@ bool GlRenderer::Screenshot(const std::string& path) {
             target[x] = 255;
         }
     }
-    if (stbi_write_png(path.c_str(), width, height, 4, rows.data(),
-                       static_cast<int>(rowBytes)) == 0) {
+    if (stbi_write_png(path.c_str(), width, height, 4, rows.data(), static_cast<int>(rowBytes)) ==
+        0) {
         Log::Error("Screenshot '" + path + "' not written: the file cannot be written");
         return false;
     }

@@ -10,15 +10,27 @@
 //    camera, the frame is black.
 // 2. Opaque mesh renderers, each material slot drawn (see MeshRenderer), lit by one directional
 //    light plus ambient: colour x (ambient 0.4 + 0.6 x max(0, N.L)) + emission, unlit materials
-//    colour + emission. The light shines along the forward axis of Euler angles (50, -30, 0)
-//    (down and away, from the left). Depth-tested, back faces culled on the winding rule of Mesh
-//    (a mirroring transform, negative determinant, is drawn with the winding reversed).
+//    colour + emission. The light travels along the forward axis of Euler angles (50, -30, 0):
+//    downward, along +z and toward -x, so tops, faces toward -z and faces toward +x are lit.
+//    Depth-tested (less or equal, so a later slot over the same triangles shows), back faces
+//    culled on the winding rule of Mesh (a mirroring transform, negative determinant, is drawn
+//    with the winding reversed). The projection is taken not to mirror.
 // 3. Transparent material slots and sprite renderers, alpha-blended with depth test but no depth
 //    writes, by sorting order (transparent meshes count as 0), then farther first (distance
 //    along the camera's view axis of the transform's position, for meshes of their bounds'
 //    centre), then meshes before sprites in enable order. Sprites are drawn from both sides;
 //    billboards take the camera's right and up axes from its world-to-camera matrix.
-// 4. The UI over everything: see DrawUi in the source (canvases in their draw order).
+// 4. The UI over everything, without depth: after UiSystem::Refresh, every graphic of
+//    UiSystem::DrawOrder() (camera canvases below overlay ones, then hierarchy order), in screen
+//    pixels (z ignored), its colour's alpha times its canvas groups' alpha.
+//    - Image: the sprite's rectangle stretched over the rect (preserveAspect: shrunk to the
+//      sprite's proportions about the pivot), or a plain rectangle without a sprite, tinted; a
+//      fill shows the fraction of the rect from its origin (radial: a sweep about the centre,
+//      measured across the rect, from the origin's edge midpoint). Sprite borders are not sliced.
+//    - Text: DejaVu Sans (/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf; when it cannot be
+//      read, texts are not drawn and that is logged once), laid out by Font in the rect with the
+//      alignment, wrapped at spaces, rasterised at font size x the rect's scale so that one glyph
+//      pixel is one screen pixel; unrotated text is snapped to whole pixels.
 // Colours are used as given: no gamma conversion on the way to the screen, so an unlit colour
 // reads back as itself. The frame is opaque (alpha 1 everywhere).
 //

@@ -152,10 +152,9 @@ TEST(ApplicationRunTest, RunsTheAskedFramesAndWritesTheLastOne) {
     Engine engine;
     ApplicationSettings settings = TestAppSettings();
     settings.maxFrames = 3;
-    settings.screenshotPath =
-        (std::filesystem::temp_directory_path() /
-         ("app_run_" + std::to_string(SDL_GetTicks64()) + ".png"))
-            .string();
+    settings.screenshotPath = (std::filesystem::temp_directory_path() /
+                               ("app_run_" + std::to_string(SDL_GetTicks64()) + ".png"))
+                                  .string();
     Application app(engine, settings);
     std::string error;
     if (!app.Open(error)) {

@@ -52,7 +52,8 @@ TEST_F(GlRendererTest, UnlitCubeShowsItsColourInsideTheCameraRectangleOnly) {
     EXPECT_TRUE(ColorNear(*frame, 5, 5, kBackground));
     // The cube's right edge, at x = 0.5, through the camera's own mapping.
     const Vector3 edge = camera->WorldToScreenPoint({0.5f, 0.0f, -0.5f});
-    EXPECT_TRUE(ColorNear(*frame, static_cast<int>(edge.x) - 2, kCenterY, Color(1.0f, 0.25f, 0.0f)));
+    EXPECT_TRUE(
+        ColorNear(*frame, static_cast<int>(edge.x) - 2, kCenterY, Color(1.0f, 0.25f, 0.0f)));
     EXPECT_TRUE(ColorNear(*frame, static_cast<int>(edge.x) + 2, kCenterY, kBackground));
 
     camera->SetRect({0.5f, 0.0f, 0.5f, 1.0f});
@@ -141,7 +142,8 @@ TEST_F(GlRendererTest, UsesTheCameraMatricesExactlyAsSet) {
     // A view from (0, 0, -5) and an orthographic projection 20 units across: the cube at x = 5
     // sits three quarters of the way across. The camera's own transform and fields say otherwise.
     const float halfHeight = 10.0f * kTestHeight / kTestWidth;
-    camera->SetProjectionMatrix(Matrix4x4::Ortho(-10.0f, 10.0f, -halfHeight, halfHeight, 0.1f, 100.0f));
+    camera->SetProjectionMatrix(
+        Matrix4x4::Ortho(-10.0f, 10.0f, -halfHeight, halfHeight, 0.1f, 100.0f));
     camera->SetWorldToCameraMatrix(Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) *
                                    Matrix4x4::Translate({0.0f, 0.0f, 5.0f}));
     auto frame = Frame();
@@ -175,12 +177,12 @@ TEST_F(GlRendererTest, PoseProviderAddsALocalTransform) {
 
     EXPECT_EQ(provider.asked, 2) << "once per drawn renderer";
     const Vector3 lifted = camera->WorldToScreenPoint({0.0f, 0.5f, 0.0f});
-    EXPECT_TRUE(ColorNear(*frame, static_cast<int>(lifted.x), static_cast<int>(lifted.y),
-                          Color::Red()));
+    EXPECT_TRUE(
+        ColorNear(*frame, static_cast<int>(lifted.x), static_cast<int>(lifted.y), Color::Red()));
     EXPECT_TRUE(ColorNear(*frame, kCenterX, kCenterY - 8, kBackground));
     const Vector3 other = camera->WorldToScreenPoint({-2.0f, 0.0f, 0.0f});
-    EXPECT_TRUE(ColorNear(*frame, static_cast<int>(other.x), static_cast<int>(other.y),
-                          Color::Blue()));
+    EXPECT_TRUE(
+        ColorNear(*frame, static_cast<int>(other.x), static_cast<int>(other.y), Color::Blue()));
 }
 
 TEST_F(GlRendererTest, SpritesAreTintedAndBlendedOverTheScene) {
@@ -223,7 +225,9 @@ TEST_F(GlRendererTest, FlipMirrorsAboutThePivot) {
     SpriteRenderer* renderer = MakeSprite(Vector3::Zero(), Color::White(), &sprite);
     renderer->GetTransform()->SetLocalScale({1.0f, 4.0f, 1.0f});
     Camera* camera = Camera::Main();
-    const auto at = [&](float x) { return static_cast<int>(camera->WorldToScreenPoint({x, 0.0f, 0.0f}).x); };
+    const auto at = [&](float x) {
+        return static_cast<int>(camera->WorldToScreenPoint({x, 0.0f, 0.0f}).x);
+    };
 
     auto frame = Frame();
     EXPECT_TRUE(ColorNear(*frame, at(0.25f), kCenterY, Color::Red(), 0.02f));
@@ -241,9 +245,9 @@ TEST_F(GlRendererTest, TransparentThingsGoBySortingOrderThenFarthestFirst) {
     MakeCamera({0.0f, 0.0f, -5.0f});
     // Enabled nearest first, so enable order alone would get it wrong.
     SpriteRenderer* nearGreen = MakeSprite({0.0f, 0.0f, -1.0f}, Color(0.0f, 1.0f, 0.0f, 0.5f));
-    MeshRenderer* farRed =
-        MakeMesh(PrimitiveType::Quad, {0.0f, 0.0f, 1.0f}, MakeMaterial(Color(1.0f, 0.0f, 0.0f, 0.5f), true, true),
-                 Quaternion::Identity(), Vector3::One() * 3.0f);
+    MeshRenderer* farRed = MakeMesh(PrimitiveType::Quad, {0.0f, 0.0f, 1.0f},
+                                    MakeMaterial(Color(1.0f, 0.0f, 0.0f, 0.5f), true, true),
+                                    Quaternion::Identity(), Vector3::One() * 3.0f);
     (void)farRed;
     const Color redOverBackground = Color::Lerp(kBackground, Color::Red(), 0.5f);
     EXPECT_TRUE(ColorNear(*Frame(), kCenterX, kCenterY,

@@ -91,9 +91,9 @@ protected:
 inline ::testing::AssertionResult ColorNear(const Texture2D& frame, int x, int y, Color expected,
                                             float tolerance = 2.5f / 255.0f) {
     const Color actual = frame.GetPixel(x, y);
-    const float error = std::fmax(std::fmax(std::fabs(actual.r - expected.r),
-                                            std::fabs(actual.g - expected.g)),
-                                  std::fabs(actual.b - expected.b));
+    const float error =
+        std::fmax(std::fmax(std::fabs(actual.r - expected.r), std::fabs(actual.g - expected.g)),
+                  std::fabs(actual.b - expected.b));
     if (error <= tolerance) {
         return ::testing::AssertionSuccess();
     }

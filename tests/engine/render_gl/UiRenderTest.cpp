@@ -31,8 +31,7 @@ protected:
     // A rectangle whose bottom-left corner is at `position` pixels, under `parent` (the canvas
     // when null).
     RectTransform* MakeRect(Vector2 position, Vector2 size, Transform* parent = nullptr) {
-        SceneObject* object =
-            SceneObject::Create("Rect", parent ? parent : canvas->GetTransform());
+        SceneObject* object = SceneObject::Create("Rect", parent ? parent : canvas->GetTransform());
         RectTransform* rect = object->AddComponent<RectTransform>();
         rect->SetPlacement({0.0f, 0.0f}, {0.0f, 0.0f}, position, size);
         rect->SetPivot({0.0f, 0.0f});
@@ -121,22 +120,55 @@ TEST_F(UiRenderTest, FilledImagesShowOnlyTheirAmount) {
         std::vector<Vector2> empty;
     };
     const std::vector<Case> cases = {
-        {"horizontal from the left", FillMethod::Horizontal, Image::OriginHorizontal::Left, true,
-         0.5f, {{0.1f, 0.5f}, {0.45f, 0.9f}}, {{0.55f, 0.5f}, {0.9f, 0.1f}}},
-        {"horizontal from the right", FillMethod::Horizontal, Image::OriginHorizontal::Right,
-         true, 0.25f, {{0.9f, 0.5f}}, {{0.7f, 0.5f}, {0.1f, 0.5f}}},
-        {"vertical from the top", FillMethod::Vertical, Image::OriginVertical::Top, true, 0.25f,
-         {{0.5f, 0.9f}}, {{0.5f, 0.7f}, {0.5f, 0.1f}}},
-        {"radial, a quarter clockwise from the top", FillMethod::Radial360,
-         Image::Origin360::Top, true, 0.25f, {{0.7f, 0.9f}, {0.9f, 0.7f}},
+        {"horizontal from the left",
+         FillMethod::Horizontal,
+         Image::OriginHorizontal::Left,
+         true,
+         0.5f,
+         {{0.1f, 0.5f}, {0.45f, 0.9f}},
+         {{0.55f, 0.5f}, {0.9f, 0.1f}}},
+        {"horizontal from the right",
+         FillMethod::Horizontal,
+         Image::OriginHorizontal::Right,
+         true,
+         0.25f,
+         {{0.9f, 0.5f}},
+         {{0.7f, 0.5f}, {0.1f, 0.5f}}},
+        {"vertical from the top",
+         FillMethod::Vertical,
+         Image::OriginVertical::Top,
+         true,
+         0.25f,
+         {{0.5f, 0.9f}},
+         {{0.5f, 0.7f}, {0.5f, 0.1f}}},
+        {"radial, a quarter clockwise from the top",
+         FillMethod::Radial360,
+         Image::Origin360::Top,
+         true,
+         0.25f,
+         {{0.7f, 0.9f}, {0.9f, 0.7f}},
          {{0.3f, 0.9f}, {0.9f, 0.3f}, {0.3f, 0.3f}}},
-        {"radial, three quarters counter-clockwise from the bottom", FillMethod::Radial360,
-         Image::Origin360::Bottom, false, 0.75f, {{0.7f, 0.1f}, {0.9f, 0.7f}, {0.3f, 0.9f}},
+        {"radial, three quarters counter-clockwise from the bottom",
+         FillMethod::Radial360,
+         Image::Origin360::Bottom,
+         false,
+         0.75f,
+         {{0.7f, 0.1f}, {0.9f, 0.7f}, {0.3f, 0.9f}},
          {{0.1f, 0.3f}}},
-        {"radial, empty", FillMethod::Radial360, Image::Origin360::Right, true, 0.0f, {},
+        {"radial, empty",
+         FillMethod::Radial360,
+         Image::Origin360::Right,
+         true,
+         0.0f,
+         {},
          {{0.5f, 0.9f}, {0.9f, 0.5f}}},
-        {"radial, full", FillMethod::Radial360, Image::Origin360::Left, false, 1.0f,
-         {{0.05f, 0.05f}, {0.95f, 0.95f}}, {}},
+        {"radial, full",
+         FillMethod::Radial360,
+         Image::Origin360::Left,
+         false,
+         1.0f,
+         {{0.05f, 0.05f}, {0.95f, 0.95f}},
+         {}},
     };
     const Vector2 origin(60.0f, 40.0f);
     const Vector2 size(160.0f, 160.0f);
@@ -174,7 +206,8 @@ TEST_F(UiRenderTest, CanvasGroupAlphaMultipliesTheGraphicsBelow) {
 }
 
 TEST_F(UiRenderTest, TextFollowsItsAlignmentAndWraps) {
-    const auto left = MakeText({10.0f, 100.0f}, {300.0f, 100.0f}, "IIII", 40, TextAnchor::UpperLeft);
+    const auto left =
+        MakeText({10.0f, 100.0f}, {300.0f, 100.0f}, "IIII", 40, TextAnchor::UpperLeft);
     auto frame = Frame();
     const int leftHalf = BrightPixels(*frame, 10, 100, 160, 200);
     EXPECT_GT(leftHalf, 50);
