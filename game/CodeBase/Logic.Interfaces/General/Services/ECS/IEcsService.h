@@ -23,7 +23,8 @@ public:
     virtual engine::PackedEntity PackEntity(int entity) = 0;
     // Throws an argument-null error named "Entity not found" when the handle does not unpack.
     virtual int UnpackEntity(engine::PackedEntity packedEntity) = 0;
-    // Always sets `entity` to the handle's id; true only while that entity lives in the current world.
+    // Always sets `entity` to the handle's id; true only while that entity lives in the current
+    // world.
     virtual bool TryUnpackEntity(engine::PackedEntity packedEntity, int& entity) = 0;
     virtual engine::World& CurrentWorld() = 0;
 
@@ -35,9 +36,7 @@ public:
     // A new filter description of the current world including T, open for more terms.
     template <class T>
     engine::FilterBuilder GetFilter() {
-        engine::FilterBuilder builder = CurrentWorld().Filter();
-        builder.template Inc<T>();
-        return builder;
+        return CurrentWorld().template Filter<T>();
     }
 };
 
