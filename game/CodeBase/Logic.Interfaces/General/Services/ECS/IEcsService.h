@@ -23,8 +23,7 @@ public:
     virtual engine::PackedEntity PackEntity(int entity) = 0;
     // Throws an argument-null error named "Entity not found" when the handle does not unpack.
     virtual int UnpackEntity(engine::PackedEntity packedEntity) = 0;
-    // Always sets `entity` to the handle's id; true only while that entity lives in the current
-    // world.
+    // Always sets `entity` to the handle's id; true only while that entity lives in the current world.
     virtual bool TryUnpackEntity(engine::PackedEntity packedEntity, int& entity) = 0;
     virtual engine::World& CurrentWorld() = 0;
 
