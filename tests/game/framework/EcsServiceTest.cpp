@@ -7,7 +7,6 @@
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/EnemyTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/SceneObjectComponent.h"
 #include "CodeBase/Logic/General/Services/ECS/Debug/EcsComponentDebug.h"
-#include "CodeBase/Logic/General/Services/ECS/Debug/EcsDebug.h"
 #include "CodeBase/Logic/General/Services/ECS/Debug/EcsEntityDebug.h"
 #include "CodeBase/Logic/General/Services/ECS/EcsService.h"
 #include "CodeBase/Logic/General/Services/Scenes/SceneService.h"
@@ -131,7 +130,6 @@ TEST_F(EcsServiceTest, HandlesUnpackOnlyWhileTheirEntityLives) {
 
 TEST_F(EcsServiceTest, TheEditorViewMirrorsEntitiesAndComponentsAndIsRemadeWithEachWorld) {
     Make();
-    ASSERT_NE(ecs->Debug(), nullptr);
     engine::SceneObject* root = EcsRoot();
     ASSERT_NE(root, nullptr);
     engine::SceneObject* entities = root->FindChild("Entities");
@@ -192,7 +190,6 @@ TEST_F(EcsServiceOnDeviceTest, NoViewExists) {
     ecs->AddEntity();
     scenes->LoadAsync("Main", 0.0f).Forget();
     Tick(2);
-    EXPECT_EQ(ecs->Debug(), nullptr);
     EXPECT_EQ(EcsRoot(), nullptr);
     ecs->Dispose();
     scenes->Dispose();

@@ -8,8 +8,13 @@
 // In the editor (engine::Platform::IsEditor()) each world is mirrored by an EcsDebug view; on a
 // device no view and no "ECS" object exist.
 //
-// After Dispose the last world is destroyed and nothing replaces it: CurrentWorld() then hands out
-// empty, detached pools and filters, and AddEntity is a programmer error.
+// A pool of a replaced world takes a component added through it (say by a spawn that began before
+// the load) into a throwaway record and keeps nothing. After Dispose the last world is destroyed
+// and nothing replaces it: CurrentWorld() then hands out empty, detached pools and filters, and
+// AddEntity is a programmer error.
+//
+// UnpackEntity's argument-null error is an engine::ArgumentException (the engine has no
+// argument-null type) with the message "Value cannot be null. (Parameter 'Entity not found')".
 
 #include <memory>
 
@@ -35,9 +40,6 @@ public:
     engine::World& CurrentWorld() override { return *_ecsWorld; }
 
     void Dispose() override;
-
-    // The editor view of the current world; null on a device.
-    const EcsDebug* Debug() const noexcept { return _ecsDebug.get(); }
 
 private:
     void InitWorld();
