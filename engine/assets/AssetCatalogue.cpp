@@ -237,9 +237,14 @@ void AssetCatalogue::Release(AssetHandle& handle) {
     if (const CatalogueEntry* entry = Find(handle.state_->key)) {
         cache_.erase(entry->guid);
     }
-    handle.state_->released = true;
-    handle.state_->asset.reset();
-    handle.state_.reset();
+    std::shared_ptr<AssetLoadState> state = std::move(handle.state_);
+    state->released = true;
+    state->asset.reset();
+    if (!state->done) {
+        // Whoever waits on a load released before it finished hears of it, rather than waiting on.
+        state->error = std::make_exception_ptr(AssetError("catalogue: the load of '" + state->key + "' was released before it finished"));
+        state->Finish();
+    }
 }
 
 }  // namespace engine
