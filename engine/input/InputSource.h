@@ -19,7 +19,7 @@
 //   Canceled) in the next, and a finger id that ends and begins again within one frame begins in
 //   the next; the held-back events are applied first at the next latch. Moves within a frame add
 //   up into one delta; a move in the frame a touch began keeps the Began phase. Events for a
-//   finger that is not down are ignored.
+//   finger that is not down are ignored, and a begin for a finger that is down reads as a move.
 // - Touches and the mouse are separate: touches do not drive the mouse buttons, nor the reverse.
 // - Axes "Horizontal" (D / right arrow +1, A / left arrow -1) and "Vertical" (W / up arrow +1,
 //   S / down arrow -1): the raw value is -1, 0 or 1 from the keys that read as held (opposite
@@ -56,7 +56,6 @@ public:
     // Queues an event for the next latch. Pointer buttons outside 0..kMouseButtonCount-1 and
     // KeyCode::None are dropped.
     void Enqueue(const InputEvent& event);
-    std::size_t QueuedCount() const noexcept { return queue_.size() + heldBack_.size(); }
 
     // Applies the queued events and advances the axes; the engine runs this in InputLatch.
     void Latch();

@@ -112,8 +112,17 @@ T* SceneObject::AddComponent() {
 
 template <class T>
 T* SceneObject::GetComponent() const {
+    // The first component that is a T; an exact type match costs a pointer compare, and a
+    // final T needs nothing more.
+    const TypeInfo* exact = &TypeRegistry::Get<T>();
     for (const auto& component : components_) {
-        if (!component->destroyed_) {
+        if (component->destroyed_) {
+            continue;
+        }
+        if (component->typeInfo_ == exact) {
+            return static_cast<T*>(component.get());
+        }
+        if constexpr (!std::is_final_v<T>) {
             if (auto* match = dynamic_cast<T*>(component.get())) {
                 return match;
             }

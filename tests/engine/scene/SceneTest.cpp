@@ -235,3 +235,32 @@ TEST_F(SceneTest, TransformsComposeThroughTheHierarchy) {
 
 }  // namespace
 }  // namespace engine
+
+#include "engine/di/SceneContext.h"
+
+namespace engine {
+namespace {
+
+struct Closing : IDisposable {
+    void Dispose() override { g_calls.push_back("disposed"); }
+};
+
+TEST_F(SceneTest, ASceneContextDisposesItsContainerWhenTheSceneUnloads) {
+    auto& scenes = SceneManager::Instance();
+    scenes.RegisterScene("Main", [](Scene&) {
+        auto container = Container::Create();
+        container->Bind<Closing>().To<IDisposable>().AsSingle();
+        container->Start();
+        SceneObject::Create("Context")->AddComponent<SceneContext>()->SetContainer(container);
+    });
+    scenes.LoadScene("Main");
+    engine.Tick(0.02);
+    EXPECT_TRUE(g_calls.empty());
+    auto unloaded = scenes.SceneUnloaded().Connect([](Scene&) { g_calls.push_back("unloaded"); });
+    scenes.LoadScene("Main");
+    engine.Tick(0.02);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"disposed", "unloaded"}));
+}
+
+}  // namespace
+}  // namespace engine
