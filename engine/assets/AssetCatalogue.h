@@ -1,5 +1,6 @@
 #pragma once
-// AssetCatalogue: the game's assets by string key or GUID, listed in content/catalogue.json:
+// AssetCatalogue: the game's assets by string key or GUID, listed in content/catalogue.json and
+// content/catalogue/*.json (read in name order; keys and GUIDs are unique across all of them):
 //   {"assets": [{"key": "Hero", "guid": "6f1e...", "type": "Template", "file": "templates/Hero.json"}]}
 // The type names the loader: "Template" (an object tree), "Material", "Sprite", "AnimatorController",
 // "AudioClip", "BehaviorTree", ... (registered by their modules), or the name of a registered data
@@ -63,7 +64,8 @@ public:
 
     static AssetCatalogue& Instance();
 
-    // Reads <root>/catalogue.json (throws AssetError when it is broken); entries added before stay.
+    // Reads the catalogue files under root (throws AssetError when one is broken, adding nothing);
+    // entries added before stay.
     void LoadCatalogue(const std::filesystem::path& root);
     void SetContentRoot(const std::filesystem::path& root) { root_ = root; }
     const std::filesystem::path& ContentRoot() const noexcept { return root_; }
