@@ -20,6 +20,8 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlFunctions.h"
@@ -130,6 +132,30 @@ void NormalMatrix(const Matrix4x4& m, float out[9]) {
             out[col * 3 + row] = cof[row][col] * s;
         }
     }
+}
+
+// Whether a local box lies wholly outside one plane of the clip volume of `clip` (culling
+// matrix x model matrix).
+bool OutsideClip(const Matrix4x4& clip, const Bounds& bounds) {
+    const Vector3 lo = bounds.Min();
+    const Vector3 hi = bounds.Max();
+    unsigned all = 0x3F;
+    for (int i = 0; i < 8; ++i) {
+        const Vector4 p = clip * Vector4((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y,
+                                         (i & 4) ? hi.z : lo.z, 1.0f);
+        unsigned code = 0;
+        code |= p.x < -p.w ? 0x01u : 0u;
+        code |= p.x > p.w ? 0x02u : 0u;
+        code |= p.y < -p.w ? 0x04u : 0u;
+        code |= p.y > p.w ? 0x08u : 0u;
+        code |= p.z < -p.w ? 0x10u : 0u;
+        code |= p.z > p.w ? 0x20u : 0u;
+        all &= code;
+        if (all == 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -586,6 +612,7 @@ void GlRenderer::State::DrawScene(Engine& engine) {
 
     const Matrix4x4 view = camera->WorldToCameraMatrix();
     const Matrix4x4 viewProjection = camera->ProjectionMatrix() * view;
+    const Matrix4x4 culling = camera->CullingMatrix();
     const auto viewDepth = [&view](const Vector3& world) {
         return -(view(2, 0) * world.x + view(2, 1) * world.y + view(2, 2) * world.z + view(2, 3));
     };
@@ -614,6 +641,9 @@ void GlRenderer::State::DrawScene(Engine& engine) {
         Matrix4x4 pose;
         if (poseProvider && poseProvider->LocalPose(*renderer, pose)) {
             model = model * pose;
+        }
+        if (OutsideClip(culling * model, mesh->Bounds())) {
+            continue;
         }
         for (int slot = 0; slot < static_cast<int>(materials.size()); ++slot) {
             const Material* material = materials[static_cast<std::size_t>(slot)].Get();

@@ -14,7 +14,8 @@
 //    downward, along +z and toward -x, so tops, faces toward -z and faces toward +x are lit.
 //    Depth-tested (less or equal, so a later slot over the same triangles shows), back faces
 //    culled on the winding rule of Mesh (a mirroring transform, negative determinant, is drawn
-//    with the winding reversed). The projection is taken not to mirror.
+//    with the winding reversed). The projection is taken not to mirror. A mesh renderer whose
+//    (posed) bounds lie wholly outside the camera's CullingMatrix() volume is skipped.
 // 3. Transparent material slots and sprite renderers, alpha-blended with depth test but no depth
 //    writes, by sorting order (transparent meshes count as 0), then farther first (distance
 //    along the camera's view axis of the transform's position, for meshes of their bounds'

@@ -6,8 +6,9 @@
 // The pose is an extra transform in the renderer's local space: the mesh is drawn with
 // LocalToWorldMatrix() * pose. To turn a part about a point of its model (the feet of a falling
 // body, say), the provider composes that itself: pose = W^-1 * P * W for the part's world matrix
-// W and a world-space motion P. It is asked once per drawn mesh renderer per frame, from Render,
-// when no game code runs: it must not change the scene. With no provider set, nothing is posed.
+// W and a world-space motion P. It is asked once per frame for each listed mesh renderer with a
+// mesh and materials (before culling), from Render, when no game code runs: it must not change
+// the scene. With no provider set, nothing is posed.
 
 #include "engine/math/Matrix4x4.h"
 

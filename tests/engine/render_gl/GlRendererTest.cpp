@@ -150,6 +150,23 @@ TEST_F(GlRendererTest, UsesTheCameraMatricesExactlyAsSet) {
     EXPECT_TRUE(ColorNear(*frame, kTestWidth * 3 / 4, kCenterY, green));
     EXPECT_TRUE(ColorNear(*frame, kTestWidth * 3 / 4 + 12, kCenterY, kBackground))
         << "one unit is 16 pixels: the cube spans 8 on each side";
+
+    // Culling goes by the culling matrix: one that looks elsewhere drops the cube.
+    camera->SetCullingMatrix(camera->ProjectionMatrix() * camera->WorldToCameraMatrix() *
+                             Matrix4x4::Translate({100.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(ColorNear(*Frame(), kTestWidth * 3 / 4, kCenterY, kBackground));
+}
+
+TEST_F(GlRendererTest, AGroundWiderThanTheViewIsNotCulled) {
+    const Vector3 eye(0.0f, 5.0f, -5.0f);
+    MakeCamera(eye, Quaternion::LookRotation(-eye));
+    const Color ground(0.3f, 0.6f, 0.3f);
+    // Every corner of its bounds is outside the view, on different sides.
+    MakeMesh(PrimitiveType::Plane, Vector3::Zero(), MakeMaterial(ground), Quaternion::Identity(),
+             Vector3::One() * 50.0f);
+    const auto frame = Frame();
+    EXPECT_TRUE(ColorNear(*frame, kCenterX, kCenterY, ground));
+    EXPECT_TRUE(ColorNear(*frame, 2, 2, ground));
 }
 
 TEST_F(GlRendererTest, PoseProviderAddsALocalTransform) {
