@@ -35,9 +35,7 @@ public:
     // A new filter description of the current world including T, open for more terms.
     template <class T>
     engine::FilterBuilder GetFilter() {
-        engine::FilterBuilder builder = CurrentWorld().Filter();
-        builder.template Inc<T>();
-        return builder;
+        return CurrentWorld().template Filter<T>();
     }
 };
 
