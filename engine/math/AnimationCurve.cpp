@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 
-bool TimeBefore(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool TimeBefore(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
 float PositiveModulo(float value, float modulus) {
     const float rest = std::fmod(value, modulus);
@@ -73,17 +75,20 @@ AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(key
     std::stable_sort(keys_.begin(), keys_.end(), TimeBefore);
     for (std::size_t i = 1; i < keys_.size(); ++i) {
         if (keys_[i].time == keys_[i - 1].time) {
-            throw std::invalid_argument("AnimationCurve: two keys at time " + std::to_string(keys_[i].time));
+            throw std::invalid_argument("AnimationCurve: two keys at time " +
+                                        std::to_string(keys_[i].time));
         }
     }
 }
 
-AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
+AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd,
+                                      float valueEnd) {
     if (timeStart == timeEnd) {
         return AnimationCurve({Keyframe(timeStart, valueStart)});
     }
     const float slope = (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve({Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
+    return AnimationCurve(
+        {Keyframe(timeStart, valueStart, 0.0f, slope), Keyframe(timeEnd, valueEnd, slope, 0.0f)});
 }
 
 AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {
@@ -95,10 +100,15 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     if (at != keys_.end() && at->time == key.time) {
         return -1;
     }
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    const auto index = at - keys_.begin();
+    keys_.insert(at, key);
+    return static_cast<int>(index);
 }
 
 float AnimationCurve::Evaluate(float time) const {
+    if (std::isnan(time)) {
+        return time;
+    }
     if (keys_.empty()) {
         return 0.0f;
     }
@@ -119,18 +129,22 @@ float AnimationCurve::Evaluate(float time) const {
         }
         time = Wrap(time, first.time, span, postWrapMode);
     }
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
+    if (time >= last.time) {
+        return last.value;
+    }
+    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                 [](float t, const Keyframe& key) { return t < key.time; });
     if (next == keys_.begin()) {
         ++next;
-    } else if (next == keys_.end()) {
-        --next;
     }
     return Hermite(*(next - 1), *next, time);
 }
 
-void FieldCodec<AnimationCurve, void>::Read(const nlohmann::json& value, AnimationCurve& out, ReadContext& context) {
+void FieldCodec<AnimationCurve, void>::Read(const nlohmann::json& value, AnimationCurve& out,
+                                            ReadContext& context) {
     if (!value.is_object()) {
-        detail::FailType(context, value, "a curve {\"keys\": [...], \"preWrapMode\": ..., \"postWrapMode\": ...}");
+        detail::FailType(context, value,
+                         "a curve {\"keys\": [...], \"preWrapMode\": ..., \"postWrapMode\": ...}");
     }
     AnimationCurve curve;
     for (const auto& [name, field] : value.items()) {
@@ -153,7 +167,9 @@ void FieldCodec<AnimationCurve, void>::Read(const nlohmann::json& value, Animati
             ScopedReadPath item(context, std::to_string(i));
             const nlohmann::json& key = keys[i];
             if (!key.is_object() || !key.contains("time") || !key.contains("value")) {
-                detail::FailType(context, key, "a key {\"time\": t, \"value\": v, \"inTangent\": a, \"outTangent\": b}");
+                detail::FailType(
+                    context, key,
+                    "a key {\"time\": t, \"value\": v, \"inTangent\": a, \"outTangent\": b}");
             }
             Keyframe keyframe;
             for (const auto& [name, number] : key.items()) {
@@ -176,10 +192,14 @@ void FieldCodec<AnimationCurve, void>::Read(const nlohmann::json& value, Animati
     out = std::move(curve);
 }
 
-void FieldCodec<AnimationCurve, void>::Write(nlohmann::json& out, const AnimationCurve& curve, WriteContext&) {
+void FieldCodec<AnimationCurve, void>::Write(nlohmann::json& out, const AnimationCurve& curve,
+                                             WriteContext&) {
     nlohmann::json keys = nlohmann::json::array();
     for (const Keyframe& key : curve.keys()) {
-        keys.push_back({{"time", key.time}, {"value", key.value}, {"inTangent", key.inTangent}, {"outTangent", key.outTangent}});
+        keys.push_back({{"time", key.time},
+                        {"value", key.value},
+                        {"inTangent", key.inTangent},
+                        {"outTangent", key.outTangent}});
     }
     out = {{"keys", std::move(keys)},
            {"preWrapMode", WrapModeName(curve.preWrapMode)},

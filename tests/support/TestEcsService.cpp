@@ -1,4 +1,4 @@
-#include "TestEcsService.h"
+#include "support/TestEcsService.h"
 
 #include "engine/core/Exceptions.h"
 
@@ -8,11 +8,17 @@ TestEcsService::TestEcsService() : _world(std::make_unique<engine::World>()) {}
 
 TestEcsService::~TestEcsService() = default;
 
-int TestEcsService::AddEntity() { return _world->NewEntity(); }
+int TestEcsService::AddEntity() {
+    return _world->NewEntity();
+}
 
-void TestEcsService::DelEntity(int entity) { _world->DelEntity(entity); }
+void TestEcsService::DelEntity(int entity) {
+    _world->DelEntity(entity);
+}
 
-engine::PackedEntity TestEcsService::PackEntity(int entity) { return _world->PackEntity(entity); }
+engine::PackedEntity TestEcsService::PackEntity(int entity) {
+    return _world->PackEntity(entity);
+}
 
 int TestEcsService::UnpackEntity(engine::PackedEntity packedEntity) {
     int entity = 0;

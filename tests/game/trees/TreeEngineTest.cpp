@@ -61,7 +61,8 @@ Status LastResult(const ScriptedNode& node) {
     if (node.Results.empty()) {
         return Status::Success;
     }
-    return node.Results[static_cast<std::size_t>(std::min<int>(node.Ticks, static_cast<int>(node.Results.size())) - 1)];
+    return node.Results[static_cast<std::size_t>(
+        std::min<int>(node.Ticks, static_cast<int>(node.Results.size())) - 1)];
 }
 
 struct Tick {
@@ -103,10 +104,14 @@ TEST_F(TreeEngineTest, CompositesTickTheirChildrenByTheirRules) {
          Make<SelectorNode>,
          {{"A", {Failure}}, {"B", {Running, Success}}},
          {{Running, {"A", "B"}}, {Success, {"B"}}, {Success, {"A", "B"}}}},
-        {"parallel stops at a failure", Make<ParallelNode>,
-         {{"A", {Running}}, {"B", {Failure}}, {"C", {Success}}}, {{Failure, {"A", "B"}}}},
-        {"parallel runs while a child runs", Make<ParallelNode>,
-         {{"A", {Running}}, {"B", {Success}}, {"C", {Success}}}, {{Running, {"A", "B", "C"}}, {Running, {"A", "B", "C"}}}},
+        {"parallel stops at a failure",
+         Make<ParallelNode>,
+         {{"A", {Running}}, {"B", {Failure}}, {"C", {Success}}},
+         {{Failure, {"A", "B"}}}},
+        {"parallel runs while a child runs",
+         Make<ParallelNode>,
+         {{"A", {Running}}, {"B", {Success}}, {"C", {Success}}},
+         {{Running, {"A", "B", "C"}}, {Running, {"A", "B", "C"}}}},
     };
     for (const CompositeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +131,8 @@ TEST_F(TreeEngineTest, CompositesTickTheirChildrenByTheirRules) {
             EXPECT_EQ(graph.Root()->Status(), c.ticks[i].result);
             EXPECT_EQ(graph.Root()->Child->Status(), c.ticks[i].result);
             for (const auto& child : scripted) {
-                if (std::find(TickLog().begin(), TickLog().end(), child->Label) != TickLog().end()) {
+                if (std::find(TickLog().begin(), TickLog().end(), child->Label) !=
+                    TickLog().end()) {
                     EXPECT_EQ(child->Status(), LastResult(*child)) << child->Label;
                 }
             }
@@ -143,16 +149,21 @@ TEST_F(TreeEngineTest, DecoratorsReshapeTheirChildsResult) {
         Status onSuccess, onFailure, onRunning;
     };
     const Case cases[] = {
-        {"InverterNode", [](NodePtr c) -> NodePtr { return Decorate<InverterNode>(c); }, Failure, Success, Running},
-        {"SucceedNode", [](NodePtr c) -> NodePtr { return Decorate<SucceedNode>(c); }, Success, Success, Success},
-        {"FailuredNode", [](NodePtr c) -> NodePtr { return Decorate<FailuredNode>(c); }, Failure, Failure, Failure},
-        {"WaitSuccessNode", [](NodePtr c) -> NodePtr { return Decorate<WaitSuccessNode>(c); }, Success, Running,
-         Running},
+        {"InverterNode", [](NodePtr c) -> NodePtr { return Decorate<InverterNode>(c); }, Failure,
+         Success, Running},
+        {"SucceedNode", [](NodePtr c) -> NodePtr { return Decorate<SucceedNode>(c); }, Success,
+         Success, Success},
+        {"FailuredNode", [](NodePtr c) -> NodePtr { return Decorate<FailuredNode>(c); }, Failure,
+         Failure, Failure},
+        {"WaitSuccessNode", [](NodePtr c) -> NodePtr { return Decorate<WaitSuccessNode>(c); },
+         Success, Running, Running},
     };
     for (const Case& c : cases) {
-        const std::pair<Status, Status> rows[] = {{Success, c.onSuccess}, {Failure, c.onFailure}, {Running, c.onRunning}};
+        const std::pair<Status, Status> rows[] = {
+            {Success, c.onSuccess}, {Failure, c.onFailure}, {Running, c.onRunning}};
         for (const auto& [childResult, expected] : rows) {
-            SCOPED_TRACE(std::string(c.name) + " with child " + std::to_string(static_cast<int>(childResult)));
+            SCOPED_TRACE(std::string(c.name) + " with child " +
+                         std::to_string(static_cast<int>(childResult)));
             auto child = Scripted("child", {childResult});
             NodePtr decorator = c.make(child);
             EXPECT_EQ(decorator->Update(), expected);
@@ -172,7 +183,10 @@ TEST_F(TreeEngineTest, LimitSuccessCountLetsTheFirstSuccessesThroughForTheCopysL
     };
     const Case cases[] = {
         {2, {Success}, {Success, Success, Failure, Failure}, 2},
-        {2, {Success, Failure, Running, Success, Success}, {Success, Failure, Running, Success, Failure}, 4},
+        {2,
+         {Success, Failure, Running, Success, Success},
+         {Success, Failure, Running, Success, Failure},
+         4},
         {0, {Success}, {Failure, Failure}, 0},
         {-1, {Success}, {Failure}, 0},
     };
@@ -330,9 +344,11 @@ TEST_F(TreeEngineTest, GetNodesListsTheTreeInPreOrderThenItsSubTrees) {
     auto& copiedSubTree = static_cast<BehaviorTreeAssetNode&>(*sequence.Children[1]);
     const std::shared_ptr<RootNode>& subRoot = copiedSubTree.BehaviorTreeGraph()->Root();
     const std::vector<BaseBehaviorTreeNode*> expected = {
-        copy->Root().get(), &sequence, sequence.Children[0].get(), &copiedSubTree, subRoot.get(), subRoot->Child.get()};
+        copy->Root().get(), &sequence,     sequence.Children[0].get(),
+        &copiedSubTree,     subRoot.get(), subRoot->Child.get()};
     EXPECT_EQ(copy->GetNodes(), expected);
-    EXPECT_EQ(BehaviorTreeGraph::GetNodes(*copy), std::vector<BaseBehaviorTreeNode*>(expected.begin(), expected.begin() + 4));
+    EXPECT_EQ(BehaviorTreeGraph::GetNodes(*copy),
+              std::vector<BaseBehaviorTreeNode*>(expected.begin(), expected.begin() + 4));
 
     // A shared node is listed once per parent.
     BehaviorTreeGraph sharing;
@@ -351,12 +367,16 @@ TEST_F(TreeEngineTest, CloneRefusesGraphsThatBreakTheTreeRules) {
     };
     const Case cases[] = {
         {"root without a child", [](BehaviorTreeGraph&) {}, "RootNode: Child is not set"},
-        {"decorator without a child", [](BehaviorTreeGraph& g) { g.Root()->Child = Decorate<InverterNode>(nullptr); },
+        {"decorator without a child",
+         [](BehaviorTreeGraph& g) { g.Root()->Child = Decorate<InverterNode>(nullptr); },
          "InverterNode: Child is not set"},
         {"empty entry of Children",
-         [](BehaviorTreeGraph& g) { g.Root()->Child = Composite<SequenceNode>({Scripted("A"), nullptr}); },
+         [](BehaviorTreeGraph& g) {
+             g.Root()->Child = Composite<SequenceNode>({Scripted("A"), nullptr});
+         },
          "SequenceNode: an entry of Children is not set"},
-        {"random node without children", [](BehaviorTreeGraph& g) { g.Root()->Child = Composite<RandomNode>({}); },
+        {"random node without children",
+         [](BehaviorTreeGraph& g) { g.Root()->Child = Composite<RandomNode>({}); },
          "RandomNode: a RandomNode needs at least one child"},
         {"sub-tree node without an asset",
          [](BehaviorTreeGraph& g) { g.Root()->Child = std::make_shared<BehaviorTreeAssetNode>(); },
@@ -387,7 +407,8 @@ TEST_F(TreeEngineTest, CloneRefusesGraphsThatBreakTheTreeRules) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
         // Break the cycle the case made so that nothing leaks.
-        for (BaseBehaviorTreeNode* node : {static_cast<BaseBehaviorTreeNode*>(graph.Root()->Child.get())}) {
+        for (BaseBehaviorTreeNode* node :
+             {static_cast<BaseBehaviorTreeNode*>(graph.Root()->Child.get())}) {
             if (auto* sequence = dynamic_cast<SequenceNode*>(node)) {
                 sequence->Children.clear();
             }
@@ -397,7 +418,8 @@ TEST_F(TreeEngineTest, CloneRefusesGraphsThatBreakTheTreeRules) {
 
 TEST_F(TreeEngineTest, AnErrorInATickNamesThePathOfNodes) {
     BehaviorTreeGraph throwing;
-    throwing.Root()->Child = Composite<SequenceNode>({Scripted("A"), std::make_shared<ThrowingNode>()});
+    throwing.Root()->Child =
+        Composite<SequenceNode>({Scripted("A"), std::make_shared<ThrowingNode>()});
     try {
         throwing.Update();
         ADD_FAILURE() << "no error";

@@ -7,9 +7,10 @@
 #include "engine/assets/Reflection.h"
 #include "engine/assets/TemplateReader.h"
 
-ENGINE_ENUM_NAMES(CodeBase::BehaviorTreeNodeStatus, {{"Success", CodeBase::BehaviorTreeNodeStatus::Success},
-                                                     {"Failure", CodeBase::BehaviorTreeNodeStatus::Failure},
-                                                     {"Running", CodeBase::BehaviorTreeNodeStatus::Running}});
+ENGINE_ENUM_NAMES(CodeBase::BehaviorTreeNodeStatus,
+                  {{"Success", CodeBase::BehaviorTreeNodeStatus::Success},
+                   {"Failure", CodeBase::BehaviorTreeNodeStatus::Failure},
+                   {"Running", CodeBase::BehaviorTreeNodeStatus::Running}});
 
 namespace CodeBase {
 
@@ -20,8 +21,10 @@ std::vector<std::string>& TickLog() {
 
 BehaviorTreeNodeStatus ScriptedNode::Update() {
     TickLog().push_back(Label);
-    const BehaviorTreeNodeStatus result =
-        Results.empty() ? BehaviorTreeNodeStatus::Success : Results[static_cast<std::size_t>(std::min<int>(Ticks, static_cast<int>(Results.size()) - 1))];
+    const BehaviorTreeNodeStatus result = Results.empty()
+                                              ? BehaviorTreeNodeStatus::Success
+                                              : Results[static_cast<std::size_t>(std::min<int>(
+                                                    Ticks, static_cast<int>(Results.size()) - 1))];
     ++Ticks;
     return result;
 }
@@ -36,13 +39,18 @@ void ScriptedNode::Reflect(engine::TypeBuilder<ScriptedNode>& type) {
 
 ENGINE_REGISTER_NODE(ScriptedNode)
 
-BehaviorTreeNodeStatus ThrowingNode::Update() { throw std::runtime_error("boom"); }
+BehaviorTreeNodeStatus ThrowingNode::Update() {
+    throw std::runtime_error("boom");
+}
 
-void ThrowingNode::Reflect(engine::TypeBuilder<ThrowingNode>& type) { type.Base<ActionNode>(); }
+void ThrowingNode::Reflect(engine::TypeBuilder<ThrowingNode>& type) {
+    type.Base<ActionNode>();
+}
 
 ENGINE_REGISTER_NODE(ThrowingNode)
 
-void InjectedNode::Construct(engine::PackedEntity packedEntity, std::shared_ptr<IProbeService> probe) {
+void InjectedNode::Construct(engine::PackedEntity packedEntity,
+                             std::shared_ptr<IProbeService> probe) {
     Owner = packedEntity;
     Probe = std::move(probe);
     ++Constructs;
@@ -53,11 +61,14 @@ BehaviorTreeNodeStatus InjectedNode::Update() {
     return BehaviorTreeNodeStatus::Success;
 }
 
-void InjectedNode::Reflect(engine::TypeBuilder<InjectedNode>& type) { type.Base<ActionNode>(); }
+void InjectedNode::Reflect(engine::TypeBuilder<InjectedNode>& type) {
+    type.Base<ActionNode>();
+}
 
 ENGINE_REGISTER_NODE(InjectedNode)
 
-std::shared_ptr<ScriptedNode> Scripted(std::string label, std::vector<BehaviorTreeNodeStatus> results) {
+std::shared_ptr<ScriptedNode> Scripted(std::string label,
+                                       std::vector<BehaviorTreeNodeStatus> results) {
     return std::make_shared<ScriptedNode>(std::move(label), std::move(results));
 }
 

@@ -31,7 +31,8 @@ std::vector<std::string>& TickLog();
 class ScriptedNode final : public ActionNode {
 public:
     ScriptedNode() = default;
-    ScriptedNode(std::string label, std::vector<BehaviorTreeNodeStatus> results) : Label(std::move(label)), Results(std::move(results)) {}
+    ScriptedNode(std::string label, std::vector<BehaviorTreeNodeStatus> results)
+        : Label(std::move(label)), Results(std::move(results)) {}
 
     BehaviorTreeNodeStatus Update() override;
 
@@ -74,7 +75,8 @@ public:
 
 using NodePtr = std::shared_ptr<BaseBehaviorTreeNode>;
 
-std::shared_ptr<ScriptedNode> Scripted(std::string label, std::vector<BehaviorTreeNodeStatus> results = {});
+std::shared_ptr<ScriptedNode> Scripted(std::string label,
+                                       std::vector<BehaviorTreeNodeStatus> results = {});
 
 template <class T>
 std::shared_ptr<T> Composite(std::vector<NodePtr> children) {

@@ -41,9 +41,9 @@ private:
         throw engine::AssetError("behaviour tree: " + node.GetNodeType().name + ": " + rule);
     }
 
-    std::shared_ptr<BaseBehaviorTreeNode> CopyChild(const BaseBehaviorTreeNode& parent,
-                                                    const std::shared_ptr<BaseBehaviorTreeNode>& child,
-                                                    const char* field) {
+    std::shared_ptr<BaseBehaviorTreeNode> CopyChild(
+        const BaseBehaviorTreeNode& parent, const std::shared_ptr<BaseBehaviorTreeNode>& child,
+        const char* field) {
         if (!child) {
             Fail(parent, std::string(field) + " is not set");
         }
@@ -58,7 +58,8 @@ private:
             return found->second.node;
         }
         const engine::TypeInfo& type = source.GetNodeType();
-        std::shared_ptr<BaseBehaviorTreeNode> copy(static_cast<BaseBehaviorTreeNode*>(type.create()));
+        std::shared_ptr<BaseBehaviorTreeNode> copy(
+            static_cast<BaseBehaviorTreeNode*>(type.create()));
         type.ForEachField([&](const engine::FieldInfo& field) { field.copy(copy.get(), &source); });
         _copies.emplace(&source, Copied{copy, true});
 
@@ -140,7 +141,8 @@ std::vector<BaseBehaviorTreeNode*> BehaviorTreeGraph::GetNodes() const {
         if (nodes[i]->Kind() != BehaviorTreeNodeKind::SubTree) {
             continue;
         }
-        if (const auto& subTree = static_cast<BehaviorTreeAssetNode*>(nodes[i])->BehaviorTreeGraph()) {
+        if (const auto& subTree =
+                static_cast<BehaviorTreeAssetNode*>(nodes[i])->BehaviorTreeGraph()) {
             std::vector<BaseBehaviorTreeNode*> inner = subTree->GetNodes();
             nodes.insert(nodes.end(), inner.begin(), inner.end());
         }
@@ -154,7 +156,8 @@ std::vector<BaseBehaviorTreeNode*> BehaviorTreeGraph::GetNodes(const BehaviorTre
     return nodes;
 }
 
-void BehaviorTreeGraph::GetNodes(std::vector<BaseBehaviorTreeNode*>& nodes, BaseBehaviorTreeNode* node) {
+void BehaviorTreeGraph::GetNodes(std::vector<BaseBehaviorTreeNode*>& nodes,
+                                 BaseBehaviorTreeNode* node) {
     if (node == nullptr) {
         return;
     }

@@ -64,8 +64,10 @@ public:
     TreeReadContext(std::string file, engine::AssetCatalogue* catalogue)
         : CatalogueReadContext(std::move(file), catalogue), _catalogue(catalogue) {}
 
-    std::shared_ptr<engine::Object> ResolveAsset(std::string_view key, engine::TypeId wanted) override {
-        const engine::CatalogueEntry* entry = _catalogue != nullptr ? _catalogue->Find(key) : nullptr;
+    std::shared_ptr<engine::Object> ResolveAsset(std::string_view key,
+                                                 engine::TypeId wanted) override {
+        const engine::CatalogueEntry* entry =
+            _catalogue != nullptr ? _catalogue->Find(key) : nullptr;
         if (entry != nullptr && entry->type == BehaviorTreeSerializer::kCatalogueType) {
             const auto& loading = LoadingTrees();
             for (std::size_t i = 0; i < loading.size(); ++i) {
@@ -76,8 +78,8 @@ public:
                 for (std::size_t j = i; j < loading.size(); ++j) {
                     chain += loading[j].key + " -> ";
                 }
-                Fail("the sub-tree asset '" + std::string(key) + "' leads back to a tree that contains it (" + chain +
-                     entry->key + ")");
+                Fail("the sub-tree asset '" + std::string(key) +
+                     "' leads back to a tree that contains it (" + chain + entry->key + ")");
             }
         }
         return CatalogueReadContext::ResolveAsset(key, wanted);
@@ -99,7 +101,9 @@ public:
     std::unordered_map<const BaseBehaviorTreeNode*, int> ids;
 };
 
-std::string IdText(const Json& id) { return id.dump(); }
+std::string IdText(const Json& id) {
+    return id.dump();
+}
 
 // Checks the tree rules on the nodes the root reaches.
 class TreeChecker {
@@ -117,8 +121,8 @@ private:
         _context.Fail(rule);
     }
 
-    void VisitChild(const BaseBehaviorTreeNode& parent, const std::shared_ptr<BaseBehaviorTreeNode>& child,
-                    const std::string& field) {
+    void VisitChild(const BaseBehaviorTreeNode& parent,
+                    const std::shared_ptr<BaseBehaviorTreeNode>& child, const std::string& field) {
         if (!child) {
             Fail(parent, field + " is not set");
         }
@@ -134,7 +138,8 @@ private:
                     cycle += _context.byNode.at(node)->id + " -> ";
                 }
             }
-            Fail(parent, "the nodes form a cycle (" + cycle + _context.byNode.at(child.get())->id + ")");
+            Fail(parent,
+                 "the nodes form a cycle (" + cycle + _context.byNode.at(child.get())->id + ")");
         }
     }
 
@@ -192,22 +197,27 @@ const engine::TypeInfo& NodeType(const Json& entry, engine::ReadContext& context
 }
 
 void ReadNodes(const Json& nodes, std::vector<NodeEntry>& entries, TreeReadContext& context) {
-    engine::ScopedReadPath at(context, "nodes");
     if (!nodes.is_array()) {
+        engine::ScopedReadPath at(context, "nodes");
         context.Fail("expected an array of nodes");
     }
     entries.reserve(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        engine::ScopedReadPath item(context, std::to_string(i));
         const Json& entry = nodes[i];
-        if (!entry.is_object()) {
-            context.Fail("expected a node object");
+        {
+            engine::ScopedReadPath at(context, "nodes");
+            engine::ScopedReadPath item(context, std::to_string(i));
+            if (!entry.is_object()) {
+                context.Fail("expected a node object");
+            }
+            if (!entry.contains("id") ||
+                !(entry["id"].is_number_integer() || entry["id"].is_string())) {
+                context.Fail("a node needs an \"id\", an integer or a string");
+            }
         }
-        if (!entry.contains("id") || !(entry["id"].is_number_integer() || entry["id"].is_string())) {
-            context.Fail("a node needs an \"id\", an integer or a string");
-        }
-        const engine::TypeInfo& type = NodeType(entry, context);
         const std::string id = IdText(entry["id"]);
+        engine::ScopedReadPath at(context, "node " + id);
+        const engine::TypeInfo& type = NodeType(entry, context);
         if (context.byId.contains(id)) {
             context.Fail("the id " + id + " is given to two nodes");
         }
@@ -238,18 +248,23 @@ void ReadFields(NodeEntry& entry, TreeReadContext& context) {
 }
 
 engine::LoadedAsset LoadTree(const engine::LoadRequest& request) {
-    return BehaviorTreeSerializer::Read(engine::ReadJsonFile(request.path, request.displayName), request.displayName,
-                                        &request.catalogue, request.entry.guid);
+    return BehaviorTreeSerializer::Read(engine::ReadJsonFile(request.path, request.displayName),
+                                        request.displayName, &request.catalogue,
+                                        request.entry.guid);
 }
 
 [[maybe_unused]] const bool kRegistered =
-    (engine::AssetCatalogue::RegisterLoader(std::string(BehaviorTreeSerializer::kCatalogueType), &LoadTree), true);
+    (engine::AssetCatalogue::RegisterLoader(std::string(BehaviorTreeSerializer::kCatalogueType),
+                                            &LoadTree),
+     true);
 
 }  // namespace
 
 engine::LoadedAsset BehaviorTreeSerializer::Read(const Json& json, const std::string& displayName,
-                                                 engine::AssetCatalogue* catalogue, std::string_view guid) {
-    const engine::CatalogueEntry* self = catalogue != nullptr && !guid.empty() ? catalogue->Find(guid) : nullptr;
+                                                 engine::AssetCatalogue* catalogue,
+                                                 std::string_view guid) {
+    const engine::CatalogueEntry* self =
+        catalogue != nullptr && !guid.empty() ? catalogue->Find(guid) : nullptr;
     const LoadingScope loading(guid, self != nullptr ? self->key : displayName);
     TreeReadContext context(displayName, catalogue);
     if (!json.is_object() || !json.contains("nodes") || !json.contains("root")) {
@@ -274,7 +289,8 @@ engine::LoadedAsset BehaviorTreeSerializer::Read(const Json& json, const std::st
             context.Fail("the root is not set");
         }
         if (root->Kind() != BehaviorTreeNodeKind::Root) {
-            context.Fail("the root names " + context.byNode.at(root.get())->label + ", not a RootNode");
+            context.Fail("the root names " + context.byNode.at(root.get())->label +
+                         ", not a RootNode");
         }
     }
     context.RunDeferred();
@@ -283,7 +299,8 @@ engine::LoadedAsset BehaviorTreeSerializer::Read(const Json& json, const std::st
     checker.Check(*root);
     for (const NodeEntry& entry : entries) {
         if (!checker.Reached(*entry.node)) {
-            engine::Log::Warning(displayName + ": " + entry.label + " is not reached from the root and is left out");
+            engine::Log::Warning(displayName + ": " + entry.label +
+                                 " is not reached from the root and is left out");
         }
     }
 
@@ -304,7 +321,8 @@ Json BehaviorTreeSerializer::Write(const BehaviorTreeGraph& graph) {
     for (BaseBehaviorTreeNode* node : order) {
         const engine::TypeInfo& type = node->GetNodeType();
         Json entry = Json{{"id", context.ids.at(node)}, {"type", type.name}};
-        type.ForEachField([&](const engine::FieldInfo& field) { field.write(node, entry[field.name], context); });
+        type.ForEachField(
+            [&](const engine::FieldInfo& field) { field.write(node, entry[field.name], context); });
         nodes.push_back(std::move(entry));
     }
     Json root = nullptr;
@@ -312,8 +330,8 @@ Json BehaviorTreeSerializer::Write(const BehaviorTreeGraph& graph) {
     return Json{{"root", std::move(root)}, {"nodes", std::move(nodes)}};
 }
 
-std::shared_ptr<BaseBehaviorTreeNode> BehaviorTreeSerializer::ReadNodeReference(const Json& value,
-                                                                               engine::ReadContext& context) {
+std::shared_ptr<BaseBehaviorTreeNode> BehaviorTreeSerializer::ReadNodeReference(
+    const Json& value, engine::ReadContext& context) {
     if (value.is_null()) {
         return nullptr;
     }

@@ -56,18 +56,21 @@ public:
     // The node-reference forms of tree files, used by the field codec below.
     static std::shared_ptr<BaseBehaviorTreeNode> ReadNodeReference(const engine::Json& value,
                                                                    engine::ReadContext& context);
-    static void WriteNodeReference(engine::Json& out, const BaseBehaviorTreeNode* node, engine::WriteContext& context);
+    static void WriteNodeReference(engine::Json& out, const BaseBehaviorTreeNode* node,
+                                   engine::WriteContext& context);
 };
 
 }  // namespace CodeBase
 
 template <>
 struct engine::FieldCodec<std::shared_ptr<CodeBase::BaseBehaviorTreeNode>> {
-    static void Read(const engine::Json& value, std::shared_ptr<CodeBase::BaseBehaviorTreeNode>& out,
+    static void Read(const engine::Json& value,
+                     std::shared_ptr<CodeBase::BaseBehaviorTreeNode>& out,
                      engine::ReadContext& context) {
         out = CodeBase::BehaviorTreeSerializer::ReadNodeReference(value, context);
     }
-    static void Write(engine::Json& out, const std::shared_ptr<CodeBase::BaseBehaviorTreeNode>& value,
+    static void Write(engine::Json& out,
+                      const std::shared_ptr<CodeBase::BaseBehaviorTreeNode>& value,
                       engine::WriteContext& context) {
         CodeBase::BehaviorTreeSerializer::WriteNodeReference(out, value.get(), context);
     }

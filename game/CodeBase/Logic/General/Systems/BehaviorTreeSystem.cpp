@@ -36,7 +36,8 @@ BehaviorTreeSystem::BehaviorTreeSystem(std::shared_ptr<IEcsService> ecsService,
     _launchEventPool = _ecsService->GetPool<BehaviorTreeLaunchEvent>();
     _behaviorTreeProcessPool = _ecsService->GetPool<BehaviorTreeProcess>();
     _sceneObjectPool = _ecsService->GetPool<SceneObjectComponent>();
-    _disposable = engine::Observable::EveryUpdate().Subscribe([this](std::int64_t frame) { OnUpdate(frame); });
+    _disposable = engine::Observable::EveryUpdate().Subscribe(
+        [this](std::int64_t frame) { OnUpdate(frame); });
 }
 
 void BehaviorTreeSystem::Dispose() {
@@ -61,7 +62,8 @@ void BehaviorTreeSystem::OnUpdate(std::int64_t) {
             continue;
         }
         // Held for the tick: a node may delete its own entity, and the process with it.
-        const std::shared_ptr<BehaviorTreeGraph> graph = _behaviorTreeProcessPool->Get(entity).BehaviorTreeGraph;
+        const std::shared_ptr<BehaviorTreeGraph> graph =
+            _behaviorTreeProcessPool->Get(entity).BehaviorTreeGraph;
         if (!graph) {
             continue;
         }
@@ -78,7 +80,8 @@ void BehaviorTreeSystem::OnUpdate(std::int64_t) {
 void BehaviorTreeSystem::LaunchGraph(int entity) {
     const engine::Ref<BehaviorTreeAsset> asset = _launchEventPool->Get(entity).BehaviorTreeAsset;
     if (!asset) {
-        throw engine::InvalidOperationException("its launch event names no tree asset, or one no longer loaded");
+        throw engine::InvalidOperationException(
+            "its launch event names no tree asset, or one no longer loaded");
     }
     std::shared_ptr<BehaviorTreeGraph> graph = asset->Graph()->Clone();
 
@@ -94,7 +97,8 @@ void BehaviorTreeSystem::LaunchGraph(int entity) {
     const std::shared_ptr<engine::Container> container = _diContainer->CreateChild();
     container->BindInstance(packedEntity);
     for (BaseBehaviorTreeNode* node : graph->GetNodes()) {
-        if (node->Kind() != BehaviorTreeNodeKind::Action && node->Kind() != BehaviorTreeNodeKind::SubTree) {
+        if (node->Kind() != BehaviorTreeNodeKind::Action &&
+            node->Kind() != BehaviorTreeNodeKind::SubTree) {
             continue;
         }
         if (const engine::InjectFn inject = node->GetNodeType().inject) {
@@ -108,7 +112,8 @@ void BehaviorTreeSystem::LaunchGraph(int entity) {
 std::string BehaviorTreeSystem::DescribeActor(int entity) {
     std::string actor = "entity " + std::to_string(entity);
     if (_sceneObjectPool->Has(entity)) {
-        if (const engine::SceneObject* sceneObject = _sceneObjectPool->Get(entity).SceneObject().Get()) {
+        if (const engine::SceneObject* sceneObject =
+                _sceneObjectPool->Get(entity).SceneObject().Get()) {
             actor += " ('" + sceneObject->Name() + "')";
         }
     }

@@ -4,7 +4,9 @@
 
 namespace CodeBase {
 
-void ActionNode::Reflect(engine::TypeBuilder<ActionNode>& type) { type.Base<BaseBehaviorTreeNode>(); }
+void ActionNode::Reflect(engine::TypeBuilder<ActionNode>& type) {
+    type.Base<BaseBehaviorTreeNode>();
+}
 
 ENGINE_REGISTER_NODE(ActionNode)
 

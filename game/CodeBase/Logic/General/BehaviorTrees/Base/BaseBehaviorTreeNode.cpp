@@ -32,7 +32,8 @@ private:
     static std::vector<const engine::TypeInfo*> Registered() {
         std::vector<const engine::TypeInfo*> nodes;
         const engine::TypeInfo& base = engine::TypeRegistry::Get<BaseBehaviorTreeNode>();
-        for (const engine::TypeInfo* info : engine::TypeRegistry::Instance().OfKind(engine::TypeKind::Node)) {
+        for (const engine::TypeInfo* info :
+             engine::TypeRegistry::Instance().OfKind(engine::TypeKind::Node)) {
             if (info->create && info->IsA(base)) {
                 nodes.push_back(info);
             }
@@ -43,7 +44,8 @@ private:
     void Rebuild() {
         const std::vector<const engine::TypeInfo*> nodes = Registered();
         for (const engine::TypeInfo* info : nodes) {
-            const std::unique_ptr<BaseBehaviorTreeNode> probe(static_cast<BaseBehaviorTreeNode*>(info->create()));
+            const std::unique_ptr<BaseBehaviorTreeNode> probe(
+                static_cast<BaseBehaviorTreeNode*>(info->create()));
             _byType[typeid(*probe)] = info;
         }
         _indexedCount = nodes.size();
@@ -75,9 +77,10 @@ ENGINE_REGISTER_NODE(BaseBehaviorTreeNode)
 const engine::TypeInfo& BaseBehaviorTreeNode::GetNodeType() const {
     const engine::TypeInfo* info = TypeIndex().Find(*this);
     if (info == nullptr) {
-        throw engine::InvalidOperationException(std::string("The behaviour-tree node class '") + typeid(*this).name() +
-                                                "' is not registered (ENGINE_REGISTER_NODE with a Reflect "
-                                                "that names its base)");
+        throw engine::InvalidOperationException(
+            std::string("The behaviour-tree node class '") + typeid(*this).name() +
+            "' is not registered (ENGINE_REGISTER_NODE with a Reflect "
+            "that names its base)");
     }
     return *info;
 }
@@ -86,7 +89,9 @@ bool BaseBehaviorTreeNode::IsContinuation(int frame) noexcept {
     return frame > 0 && frame + 1 == engine::Time::FrameCount();
 }
 
-int BaseBehaviorTreeNode::CurrentFrame() noexcept { return engine::Time::FrameCount(); }
+int BaseBehaviorTreeNode::CurrentFrame() noexcept {
+    return engine::Time::FrameCount();
+}
 
 BehaviorTreeNodeStatus BaseBehaviorTreeNode::TickChild(BaseBehaviorTreeNode* child) {
     if (child == nullptr) {

@@ -88,6 +88,7 @@ private:
 }  // namespace CodeBase
 
 template <class T>
-struct engine::ReflectionRoot<T, std::enable_if_t<std::is_base_of_v<CodeBase::BaseBehaviorTreeNode, T>>> {
+struct engine::ReflectionRoot<
+    T, std::enable_if_t<std::is_base_of_v<CodeBase::BaseBehaviorTreeNode, T>>> {
     using type = CodeBase::BaseBehaviorTreeNode;
 };

@@ -7,7 +7,8 @@
 namespace CodeBase {
 
 void CompositeNode::Reflect(engine::TypeBuilder<CompositeNode>& type) {
-    type.Field("Children", &CompositeNode::Children, HideInEditorWindow).Base<BaseBehaviorTreeNode>();
+    type.Field("Children", &CompositeNode::Children, HideInEditorWindow)
+        .Base<BaseBehaviorTreeNode>();
 }
 
 ENGINE_REGISTER_NODE(CompositeNode)

@@ -16,7 +16,9 @@ public:
     BehaviorTreeGraphDebug() = default;
     ~BehaviorTreeGraphDebug() override;
 
-    void Initialize(std::shared_ptr<BehaviorTreeGraph> graph) noexcept { _graph = std::move(graph); }
+    void Initialize(std::shared_ptr<BehaviorTreeGraph> graph) noexcept {
+        _graph = std::move(graph);
+    }
     const std::shared_ptr<BehaviorTreeGraph>& Graph() const noexcept { return _graph; }
 
 private:

@@ -18,7 +18,9 @@ BehaviorTreeNodeStatus ParallelNode::Update() {
     return result;
 }
 
-void ParallelNode::Reflect(engine::TypeBuilder<ParallelNode>& type) { type.Base<CompositeNode>(); }
+void ParallelNode::Reflect(engine::TypeBuilder<ParallelNode>& type) {
+    type.Base<CompositeNode>();
+}
 
 ENGINE_REGISTER_NODE(ParallelNode)
 

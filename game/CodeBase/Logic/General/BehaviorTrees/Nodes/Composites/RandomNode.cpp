@@ -28,7 +28,9 @@ void RandomNode::UpdateRandomChild() {
     _frame = CurrentFrame();
 }
 
-void RandomNode::Reflect(engine::TypeBuilder<RandomNode>& type) { type.Base<CompositeNode>(); }
+void RandomNode::Reflect(engine::TypeBuilder<RandomNode>& type) {
+    type.Base<CompositeNode>();
+}
 
 ENGINE_REGISTER_NODE(RandomNode)
 

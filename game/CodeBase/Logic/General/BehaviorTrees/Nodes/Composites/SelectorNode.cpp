@@ -34,7 +34,8 @@ BehaviorTreeNodeStatus SelectorNode::Update() {
 BehaviorTreeNodeStatus SelectorNode::Update(int startIndex) {
     const int count = static_cast<int>(Children.size());
     for (int i = startIndex; i < count; ++i) {
-        const BehaviorTreeNodeStatus status = TickChild(Children[static_cast<std::size_t>(i)].get());
+        const BehaviorTreeNodeStatus status =
+            TickChild(Children[static_cast<std::size_t>(i)].get());
         if (status == BehaviorTreeNodeStatus::Success) {
             return BehaviorTreeNodeStatus::Success;
         }
@@ -46,7 +47,9 @@ BehaviorTreeNodeStatus SelectorNode::Update(int startIndex) {
     return BehaviorTreeNodeStatus::Failure;
 }
 
-void SelectorNode::Reflect(engine::TypeBuilder<SelectorNode>& type) { type.Base<CompositeNode>(); }
+void SelectorNode::Reflect(engine::TypeBuilder<SelectorNode>& type) {
+    type.Base<CompositeNode>();
+}
 
 ENGINE_REGISTER_NODE(SelectorNode)
 

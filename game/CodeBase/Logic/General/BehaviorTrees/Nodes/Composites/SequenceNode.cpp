@@ -34,7 +34,8 @@ BehaviorTreeNodeStatus SequenceNode::Update() {
 BehaviorTreeNodeStatus SequenceNode::Update(int startIndex) {
     const int count = static_cast<int>(Children.size());
     for (int i = startIndex; i < count; ++i) {
-        const BehaviorTreeNodeStatus status = TickChild(Children[static_cast<std::size_t>(i)].get());
+        const BehaviorTreeNodeStatus status =
+            TickChild(Children[static_cast<std::size_t>(i)].get());
         if (status == BehaviorTreeNodeStatus::Failure) {
             return BehaviorTreeNodeStatus::Failure;
         }
@@ -46,7 +47,9 @@ BehaviorTreeNodeStatus SequenceNode::Update(int startIndex) {
     return BehaviorTreeNodeStatus::Success;
 }
 
-void SequenceNode::Reflect(engine::TypeBuilder<SequenceNode>& type) { type.Base<CompositeNode>(); }
+void SequenceNode::Reflect(engine::TypeBuilder<SequenceNode>& type) {
+    type.Base<CompositeNode>();
+}
 
 ENGINE_REGISTER_NODE(SequenceNode)
 

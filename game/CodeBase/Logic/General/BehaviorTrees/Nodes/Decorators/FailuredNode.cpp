@@ -9,7 +9,9 @@ BehaviorTreeNodeStatus FailuredNode::Update() {
     return BehaviorTreeNodeStatus::Failure;
 }
 
-void FailuredNode::Reflect(engine::TypeBuilder<FailuredNode>& type) { type.Base<DecoratorNode>(); }
+void FailuredNode::Reflect(engine::TypeBuilder<FailuredNode>& type) {
+    type.Base<DecoratorNode>();
+}
 
 ENGINE_REGISTER_NODE(FailuredNode)
 

@@ -15,7 +15,9 @@ BehaviorTreeNodeStatus InverterNode::Update() {
     return status;
 }
 
-void InverterNode::Reflect(engine::TypeBuilder<InverterNode>& type) { type.Base<DecoratorNode>(); }
+void InverterNode::Reflect(engine::TypeBuilder<InverterNode>& type) {
+    type.Base<DecoratorNode>();
+}
 
 ENGINE_REGISTER_NODE(InverterNode)
 

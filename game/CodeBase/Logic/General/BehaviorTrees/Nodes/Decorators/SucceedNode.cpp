@@ -9,7 +9,9 @@ BehaviorTreeNodeStatus SucceedNode::Update() {
     return BehaviorTreeNodeStatus::Success;
 }
 
-void SucceedNode::Reflect(engine::TypeBuilder<SucceedNode>& type) { type.Base<DecoratorNode>(); }
+void SucceedNode::Reflect(engine::TypeBuilder<SucceedNode>& type) {
+    type.Base<DecoratorNode>();
+}
 
 ENGINE_REGISTER_NODE(SucceedNode)
 

@@ -5,11 +5,14 @@
 namespace CodeBase {
 
 BehaviorTreeNodeStatus WaitSuccessNode::Update() {
-    return TickChild(Child.get()) == BehaviorTreeNodeStatus::Success ? BehaviorTreeNodeStatus::Success
-                                                                     : BehaviorTreeNodeStatus::Running;
+    return TickChild(Child.get()) == BehaviorTreeNodeStatus::Success
+               ? BehaviorTreeNodeStatus::Success
+               : BehaviorTreeNodeStatus::Running;
 }
 
-void WaitSuccessNode::Reflect(engine::TypeBuilder<WaitSuccessNode>& type) { type.Base<DecoratorNode>(); }
+void WaitSuccessNode::Reflect(engine::TypeBuilder<WaitSuccessNode>& type) {
+    type.Base<DecoratorNode>();
+}
 
 ENGINE_REGISTER_NODE(WaitSuccessNode)
 

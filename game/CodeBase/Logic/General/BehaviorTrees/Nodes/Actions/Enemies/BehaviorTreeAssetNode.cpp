@@ -10,7 +10,8 @@ namespace CodeBase {
 
 BehaviorTreeNodeStatus BehaviorTreeAssetNode::Update() {
     if (!_behaviorTreeGraph) {
-        throw engine::InvalidOperationException("the sub-tree was not copied: only copies made by Clone are ticked");
+        throw engine::InvalidOperationException(
+            "the sub-tree was not copied: only copies made by Clone are ticked");
     }
     return TickChild(_behaviorTreeGraph->Root().get());
 }

@@ -19,7 +19,9 @@ public:
 
     BehaviorTreeNodeStatus Update() override;
 
-    const engine::Ref<CodeBase::BehaviorTreeAsset>& BehaviorTreeAsset() const noexcept { return _behaviorTreeAsset; }
+    const engine::Ref<CodeBase::BehaviorTreeAsset>& BehaviorTreeAsset() const noexcept {
+        return _behaviorTreeAsset;
+    }
     // This node's own copy of the sub-tree; none until the node is part of a copy made by Clone.
     const std::shared_ptr<CodeBase::BehaviorTreeGraph>& BehaviorTreeGraph() const noexcept {
         return _behaviorTreeGraph;
