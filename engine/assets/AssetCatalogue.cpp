@@ -137,6 +137,15 @@ const CatalogueEntry* AssetCatalogue::Find(std::string_view keyOrGuid) const {
     return nullptr;
 }
 
+std::vector<const CatalogueEntry*> AssetCatalogue::Entries() const {
+    std::vector<const CatalogueEntry*> entries;
+    entries.reserve(entries_.size());
+    for (const auto& entry : entries_) {
+        entries.push_back(entry.get());
+    }
+    return entries;
+}
+
 void AssetCatalogue::AddAsset(std::string key, std::shared_ptr<Object> asset) {
     CatalogueEntry entry{key, key, "Code", ""};
     AddEntry(entry);

@@ -72,6 +72,8 @@ public:
     // Adds an entry; a key or GUID already listed is an AssetError.
     void AddEntry(CatalogueEntry entry);
     const CatalogueEntry* Find(std::string_view keyOrGuid) const;
+    // Every entry, in the order listed.
+    std::vector<const CatalogueEntry*> Entries() const;
 
     // Starts a load; `test` (when given) checks the asset's type, failing the load otherwise.
     AssetHandle LoadAssetAsync(std::string_view keyOrGuid, TypeTest test = nullptr, std::string_view typeName = {});
