@@ -1,5 +1,9 @@
 function(bonefall_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+  # GCC 12's -Wrestrict misfires on std::string concatenation in optimised builds.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(BONEFALL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,5 +1,7 @@
 #include "engine/assets/AssetCatalogue.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetError.h"
@@ -56,36 +58,58 @@ void AssetCatalogue::RegisterBuiltinResolver(BuiltinResolver resolver) {
 
 void AssetCatalogue::LoadCatalogue(const std::filesystem::path& root) {
     root_ = root;
-    const std::string name = "catalogue.json";
-    const nlohmann::json json = ReadJsonFile(root / name, name);
-    ReadContext context(name);
-    if (!json.is_object() || !json.contains("assets") || !json["assets"].is_array()) {
-        context.Fail("expected {\"assets\": [ ... ]}");
+    // The catalogue is catalogue.json and every catalogue/*.json beside it, in name order, so
+    // each part of the content can keep its own list.
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::exists(root / "catalogue.json")) {
+        files.push_back(root / "catalogue.json");
     }
-    // Check every entry before adding any, so a broken catalogue registers nothing.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(root / "catalogue", ignored)) {
+        std::vector<std::filesystem::path> parts;
+        for (const auto& file : std::filesystem::directory_iterator(root / "catalogue")) {
+            if (file.path().extension() == ".json") {
+                parts.push_back(file.path());
+            }
+        }
+        std::sort(parts.begin(), parts.end());
+        files.insert(files.end(), parts.begin(), parts.end());
+    }
+    if (files.empty()) {
+        throw AssetError((root / "catalogue.json").string() + ": there is no catalogue");
+    }
+    // Check every entry of every file before adding any, so a broken catalogue registers nothing.
     std::vector<CatalogueEntry> entries;
     std::unordered_set<std::string> seen;
-    const auto& assets = json["assets"];
-    for (std::size_t i = 0; i < assets.size(); ++i) {
-        ScopedReadPath at(context, "assets");
-        ScopedReadPath item(context, std::to_string(i));
-        const auto& a = assets[i];
-        CatalogueEntry entry;
-        for (const char* field : {"key", "guid", "type", "file"}) {
-            if (!a.is_object() || !a.contains(field) || !a[field].is_string() || a[field].get<std::string>().empty()) {
-                context.Fail(std::string("an entry needs a non-empty \"") + field + "\" string");
-            }
+    for (const auto& path : files) {
+        const std::string name = std::filesystem::relative(path, root, ignored).generic_string();
+        const nlohmann::json json = ReadJsonFile(path, name);
+        ReadContext context(name);
+        if (!json.is_object() || !json.contains("assets") || !json["assets"].is_array()) {
+            context.Fail("expected {\"assets\": [ ... ]}");
         }
-        entry.key = a["key"].get<std::string>();
-        entry.guid = a["guid"].get<std::string>();
-        entry.type = a["type"].get<std::string>();
-        entry.file = a["file"].get<std::string>();
-        for (const std::string* id : {&entry.key, &entry.guid}) {
-            if (!seen.insert(*id).second || Find(*id)) {
-                context.Fail("'" + *id + "' is listed twice");
+        const auto& assets = json["assets"];
+        for (std::size_t i = 0; i < assets.size(); ++i) {
+            ScopedReadPath at(context, "assets");
+            ScopedReadPath item(context, std::to_string(i));
+            const auto& a = assets[i];
+            CatalogueEntry entry;
+            for (const char* field : {"key", "guid", "type", "file"}) {
+                if (!a.is_object() || !a.contains(field) || !a[field].is_string() || a[field].get<std::string>().empty()) {
+                    context.Fail(std::string("an entry needs a non-empty \"") + field + "\" string");
+                }
             }
+            entry.key = a["key"].get<std::string>();
+            entry.guid = a["guid"].get<std::string>();
+            entry.type = a["type"].get<std::string>();
+            entry.file = a["file"].get<std::string>();
+            for (const std::string* id : {&entry.key, &entry.guid}) {
+                if (!seen.insert(*id).second || Find(*id)) {
+                    context.Fail("'" + *id + "' is listed twice");
+                }
+            }
+            entries.push_back(std::move(entry));
         }
-        entries.push_back(std::move(entry));
     }
     for (auto& entry : entries) {
         AddEntry(std::move(entry));
@@ -111,6 +135,15 @@ const CatalogueEntry* AssetCatalogue::Find(std::string_view keyOrGuid) const {
         return it->second;
     }
     return nullptr;
+}
+
+std::vector<const CatalogueEntry*> AssetCatalogue::Entries() const {
+    std::vector<const CatalogueEntry*> entries;
+    entries.reserve(entries_.size());
+    for (const auto& entry : entries_) {
+        entries.push_back(entry.get());
+    }
+    return entries;
 }
 
 void AssetCatalogue::AddAsset(std::string key, std::shared_ptr<Object> asset) {
@@ -213,9 +246,14 @@ void AssetCatalogue::Release(AssetHandle& handle) {
     if (const CatalogueEntry* entry = Find(handle.state_->key)) {
         cache_.erase(entry->guid);
     }
-    handle.state_->released = true;
-    handle.state_->asset.reset();
-    handle.state_.reset();
+    std::shared_ptr<AssetLoadState> state = std::move(handle.state_);
+    state->released = true;
+    state->asset.reset();
+    if (!state->done) {
+        // Whoever waits on a load released before it finished hears of it, rather than waiting on.
+        state->error = std::make_exception_ptr(AssetError("catalogue: the load of '" + state->key + "' was released before it finished"));
+        state->Finish();
+    }
 }
 
 }  // namespace engine

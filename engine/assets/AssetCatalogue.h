@@ -1,5 +1,6 @@
 #pragma once
-// AssetCatalogue: the game's assets by string key or GUID, listed in content/catalogue.json:
+// AssetCatalogue: the game's assets by string key or GUID, listed in content/catalogue.json and
+// content/catalogue/*.json (read in name order; keys and GUIDs are unique across all of them):
 //   {"assets": [{"key": "Hero", "guid": "6f1e...", "type": "Template", "file": "templates/Hero.json"}]}
 // The type names the loader: "Template" (an object tree), "Material", "Sprite", "AnimatorController",
 // "AudioClip", "BehaviorTree", ... (registered by their modules), or the name of a registered data
@@ -63,13 +64,16 @@ public:
 
     static AssetCatalogue& Instance();
 
-    // Reads <root>/catalogue.json (throws AssetError when it is broken); entries added before stay.
+    // Reads the catalogue files under root (throws AssetError when one is broken, adding nothing);
+    // entries added before stay.
     void LoadCatalogue(const std::filesystem::path& root);
     void SetContentRoot(const std::filesystem::path& root) { root_ = root; }
     const std::filesystem::path& ContentRoot() const noexcept { return root_; }
     // Adds an entry; a key or GUID already listed is an AssetError.
     void AddEntry(CatalogueEntry entry);
     const CatalogueEntry* Find(std::string_view keyOrGuid) const;
+    // Every entry, in the order listed.
+    std::vector<const CatalogueEntry*> Entries() const;
 
     // Starts a load; `test` (when given) checks the asset's type, failing the load otherwise.
     AssetHandle LoadAssetAsync(std::string_view keyOrGuid, TypeTest test = nullptr, std::string_view typeName = {});

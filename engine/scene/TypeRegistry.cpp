@@ -40,7 +40,7 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
     return it != byName_.end() ? it->second : nullptr;
 }
 
-const TypeInfo* TypeRegistry::Find(TypeId id) const {
+const TypeInfo* TypeRegistry::FindById(TypeId id) const {
     auto it = byId_.find(id);
     return it != byId_.end() ? it->second.get() : nullptr;
 }

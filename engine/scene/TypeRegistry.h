@@ -101,7 +101,7 @@ public:
     static TypeInfo& Describe();
 
     const TypeInfo* Find(std::string_view name) const;
-    const TypeInfo* Find(TypeId id) const;
+    const TypeInfo* FindById(TypeId id) const;
     // Registered types of a kind, in registration order.
     std::vector<const TypeInfo*> OfKind(TypeKind kind) const;
 

@@ -180,10 +180,24 @@ TEST_F(AssetCatalogueTest, DataAssetsReadTheirFieldsAndAReferenceByKey) {
     EXPECT_EQ(wrongType.Result(), nullptr);
 }
 
+TEST_F(AssetCatalogueTest, TheCatalogueIsTheMainFileAndItsParts) {
+    Write("catalogue.json", R"({"assets": [{"key": "A", "guid": "1", "type": "Template", "file": "a.json"}]})");
+    Write("catalogue/ui.json", R"({"assets": [{"key": "B", "guid": "2", "type": "Template", "file": "b.json"}]})");
+    catalogue().LoadCatalogue(root_);
+    EXPECT_NE(catalogue().Find("A"), nullptr);
+    EXPECT_NE(catalogue().Find("2"), nullptr);
+}
+
 TEST_F(AssetCatalogueTest, ABrokenCatalogueRegistersNothing) {
-    Write("catalogue.json", R"({"assets": [{"key": "A", "guid": "1", "type": "Template", "file": "a.json"},
-                                          {"key": "B", "guid": "1", "type": "Template", "file": "b.json"}]})");
-    EXPECT_THROW(catalogue().LoadCatalogue(root_), AssetError);
+    Write("catalogue.json", R"({"assets": [{"key": "A", "guid": "1", "type": "Template", "file": "a.json"}]})");
+    Write("catalogue/more.json", R"({"assets": [{"key": "B", "guid": "1", "type": "Template", "file": "b.json"}]})");
+    try {
+        catalogue().LoadCatalogue(root_);
+        ADD_FAILURE() << "a GUID listed twice must fail";
+    } catch (const AssetError& error) {
+        EXPECT_NE(std::string(error.what()).find("catalogue/more.json: /assets/0: '1' is listed twice"), std::string::npos)
+            << error.what();
+    }
     EXPECT_EQ(catalogue().Find("A"), nullptr);
 }
 

@@ -1,0 +1,406 @@
+#include "CodeBase/Logic/General/BehaviorTrees/BehaviorTreeSerializer.h"
+
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "CodeBase/Data/Static/Configs/BehaviorTrees/BehaviorTreeAsset.h"
+#include "CodeBase/Logic/General/BehaviorTrees/Base/CompositeNode.h"
+#include "CodeBase/Logic/General/BehaviorTrees/Base/DecoratorNode.h"
+#include "CodeBase/Logic/General/BehaviorTrees/Base/RootNode.h"
+#include "CodeBase/Logic/General/BehaviorTrees/BehaviorTreeGraph.h"
+#include "CodeBase/Logic/General/BehaviorTrees/Nodes/Actions/Enemies/BehaviorTreeAssetNode.h"
+#include "CodeBase/Logic/General/BehaviorTrees/Nodes/Composites/RandomNode.h"
+#include "engine/assets/JsonFile.h"
+#include "engine/assets/TemplateReader.h"
+#include "engine/core/Log.h"
+
+namespace CodeBase {
+
+namespace {
+
+using engine::Json;
+
+struct LoadingTree {
+    std::string guid;
+    std::string key;
+};
+
+// The catalogue's tree files being read right now, outermost first (loads nest through sub-trees).
+std::vector<LoadingTree>& LoadingTrees() {
+    static std::vector<LoadingTree> trees;
+    return trees;
+}
+
+class LoadingScope {
+public:
+    LoadingScope(std::string_view guid, std::string key) : _active(!guid.empty()) {
+        if (_active) {
+            LoadingTrees().push_back({std::string(guid), std::move(key)});
+        }
+    }
+    ~LoadingScope() {
+        if (_active) {
+            LoadingTrees().pop_back();
+        }
+    }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    bool _active;
+};
+
+struct NodeEntry {
+    std::shared_ptr<BaseBehaviorTreeNode> node;
+    const Json* json;
+    std::string label;  // "node <id> (<class>)", the place in messages
+    std::string id;     // as written in the file
+};
+
+class TreeReadContext final : public engine::CatalogueReadContext {
+public:
+    TreeReadContext(std::string file, engine::AssetCatalogue* catalogue)
+        : CatalogueReadContext(std::move(file), catalogue), _catalogue(catalogue) {}
+
+    std::shared_ptr<engine::Object> ResolveAsset(std::string_view key,
+                                                 engine::TypeId wanted) override {
+        const engine::CatalogueEntry* entry =
+            _catalogue != nullptr ? _catalogue->Find(key) : nullptr;
+        if (entry != nullptr && entry->type == BehaviorTreeSerializer::kCatalogueType) {
+            const auto& loading = LoadingTrees();
+            for (std::size_t i = 0; i < loading.size(); ++i) {
+                if (loading[i].guid != entry->guid) {
+                    continue;
+                }
+                std::string chain;
+                for (std::size_t j = i; j < loading.size(); ++j) {
+                    chain += loading[j].key + " -> ";
+                }
+                Fail("the sub-tree asset '" + std::string(key) +
+                     "' leads back to a tree that contains it (" + chain + entry->key + ")");
+            }
+        }
+        return CatalogueReadContext::ResolveAsset(key, wanted);
+    }
+
+    std::unordered_map<std::string, NodeEntry*> byId;  // by the id's JSON text
+    std::unordered_map<const BaseBehaviorTreeNode*, NodeEntry*> byNode;
+
+private:
+    engine::AssetCatalogue* _catalogue;
+};
+
+class TreeWriteContext final : public engine::WriteContext {
+public:
+    void WriteObject(const engine::Object* object, const engine::TypeInfo&, Json& out) override {
+        out = Json{{"asset", object->Name()}};
+    }
+
+    std::unordered_map<const BaseBehaviorTreeNode*, int> ids;
+};
+
+std::string IdText(const Json& id) {
+    return id.dump();
+}
+
+// Checks the tree rules on the nodes the root reaches.
+class TreeChecker {
+public:
+    explicit TreeChecker(TreeReadContext& context) : _context(context) {}
+
+    void Check(const BaseBehaviorTreeNode& root) { Visit(root); }
+    bool Reached(const BaseBehaviorTreeNode& node) const { return _marks.contains(&node); }
+
+private:
+    enum class Mark { Open, Done };
+
+    [[noreturn]] void Fail(const BaseBehaviorTreeNode& node, const std::string& rule) {
+        engine::ScopedReadPath at(_context, _context.byNode.at(&node)->label);
+        _context.Fail(rule);
+    }
+
+    void VisitChild(const BaseBehaviorTreeNode& parent,
+                    const std::shared_ptr<BaseBehaviorTreeNode>& child, const std::string& field) {
+        if (!child) {
+            Fail(parent, field + " is not set");
+        }
+        auto mark = _marks.find(child.get());
+        if (mark == _marks.end()) {
+            Visit(*child);
+        } else if (mark->second == Mark::Open) {
+            std::string cycle;
+            bool inCycle = false;
+            for (const BaseBehaviorTreeNode* node : _path) {
+                inCycle = inCycle || node == child.get();
+                if (inCycle) {
+                    cycle += _context.byNode.at(node)->id + " -> ";
+                }
+            }
+            Fail(parent,
+                 "the nodes form a cycle (" + cycle + _context.byNode.at(child.get())->id + ")");
+        }
+    }
+
+    void Visit(const BaseBehaviorTreeNode& node) {
+        _marks[&node] = Mark::Open;
+        _path.push_back(&node);
+        switch (node.Kind()) {
+            case BehaviorTreeNodeKind::Root:
+                VisitChild(node, static_cast<const RootNode&>(node).Child, "Child");
+                break;
+            case BehaviorTreeNodeKind::Decorator:
+                VisitChild(node, static_cast<const DecoratorNode&>(node).Child, "Child");
+                break;
+            case BehaviorTreeNodeKind::Composite: {
+                const auto& children = static_cast<const CompositeNode&>(node).Children;
+                if (children.empty() && dynamic_cast<const RandomNode*>(&node) != nullptr) {
+                    Fail(node, "a RandomNode needs at least one child");
+                }
+                for (std::size_t i = 0; i < children.size(); ++i) {
+                    VisitChild(node, children[i], "entry " + std::to_string(i) + " of Children");
+                }
+                break;
+            }
+            case BehaviorTreeNodeKind::SubTree:
+                if (!static_cast<const BehaviorTreeAssetNode&>(node).BehaviorTreeAsset()) {
+                    Fail(node, "_behaviorTreeAsset is not set: a sub-tree node needs a tree asset");
+                }
+                break;
+            case BehaviorTreeNodeKind::Action:
+                break;
+        }
+        _path.pop_back();
+        _marks[&node] = Mark::Done;
+    }
+
+    TreeReadContext& _context;
+    std::unordered_map<const BaseBehaviorTreeNode*, Mark> _marks;
+    std::vector<const BaseBehaviorTreeNode*> _path;
+};
+
+// Node references are shared pointers, so nodes that refer to one another in a ring (a refused
+// cycle, or a ring the root does not reach) would keep each other alive: their links are cut.
+void Unlink(BaseBehaviorTreeNode& node) {
+    switch (node.Kind()) {
+        case BehaviorTreeNodeKind::Root:
+            static_cast<RootNode&>(node).Child.reset();
+            break;
+        case BehaviorTreeNodeKind::Decorator:
+            static_cast<DecoratorNode&>(node).Child.reset();
+            break;
+        case BehaviorTreeNodeKind::Composite:
+            static_cast<CompositeNode&>(node).Children.clear();
+            break;
+        case BehaviorTreeNodeKind::Action:
+        case BehaviorTreeNodeKind::SubTree:
+            break;
+    }
+}
+
+// Unlinks every node read, except those kept once the read has succeeded (the ones the root
+// reaches).
+class UnlinkGuard {
+public:
+    explicit UnlinkGuard(std::vector<NodeEntry>& entries) : _entries(entries) {}
+    ~UnlinkGuard() {
+        for (NodeEntry& entry : _entries) {
+            if (!_kept.contains(entry.node.get())) {
+                Unlink(*entry.node);
+            }
+        }
+    }
+    UnlinkGuard(const UnlinkGuard&) = delete;
+    UnlinkGuard& operator=(const UnlinkGuard&) = delete;
+
+    void Keep(const BaseBehaviorTreeNode& node) { _kept.insert(&node); }
+
+private:
+    std::vector<NodeEntry>& _entries;
+    std::unordered_set<const BaseBehaviorTreeNode*> _kept;
+};
+
+const engine::TypeInfo& NodeType(const Json& entry, engine::ReadContext& context) {
+    if (!entry.contains("type") || !entry["type"].is_string()) {
+        context.Fail("a node needs a \"type\" naming its class");
+    }
+    const std::string name = entry["type"].get<std::string>();
+    const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(name);
+    if (type == nullptr || type->kind != engine::TypeKind::Node ||
+        !type->IsA(engine::TypeRegistry::Get<BaseBehaviorTreeNode>())) {
+        context.Fail("unknown node class '" + name + "'");
+    }
+    if (!type->create) {
+        context.Fail("'" + name + "' is an abstract node class");
+    }
+    return *type;
+}
+
+void ReadNodes(const Json& nodes, std::vector<NodeEntry>& entries, TreeReadContext& context) {
+    if (!nodes.is_array()) {
+        engine::ScopedReadPath at(context, "nodes");
+        context.Fail("expected an array of nodes");
+    }
+    entries.reserve(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const Json& entry = nodes[i];
+        {
+            engine::ScopedReadPath at(context, "nodes");
+            engine::ScopedReadPath item(context, std::to_string(i));
+            if (!entry.is_object()) {
+                context.Fail("expected a node object");
+            }
+            if (!entry.contains("id") ||
+                !(entry["id"].is_number_integer() || entry["id"].is_string())) {
+                context.Fail("a node needs an \"id\", an integer or a string");
+            }
+        }
+        const std::string id = IdText(entry["id"]);
+        engine::ScopedReadPath at(context, "node " + id);
+        const engine::TypeInfo& type = NodeType(entry, context);
+        if (context.byId.contains(id)) {
+            context.Fail("the id " + id + " is given to two nodes");
+        }
+        NodeEntry& added = entries.emplace_back();
+        added.node.reset(static_cast<BaseBehaviorTreeNode*>(type.create()));
+        added.json = &entry;
+        added.id = id;
+        added.label = "node " + id + " (" + type.name + ")";
+        context.byId.emplace(id, &added);
+        context.byNode.emplace(added.node.get(), &added);
+    }
+}
+
+void ReadFields(NodeEntry& entry, TreeReadContext& context) {
+    engine::ScopedReadPath at(context, entry.label);
+    const engine::TypeInfo& type = entry.node->GetNodeType();
+    for (const auto& [name, value] : entry.json->items()) {
+        if (name == "id" || name == "type") {
+            continue;
+        }
+        const engine::FieldInfo* field = type.FindField(name);
+        if (field == nullptr) {
+            context.Fail("'" + name + "' is not a field of " + type.name);
+        }
+        engine::ScopedReadPath fieldAt(context, name);
+        field->read(entry.node.get(), value, context);
+    }
+}
+
+engine::LoadedAsset LoadTree(const engine::LoadRequest& request) {
+    return BehaviorTreeSerializer::Read(engine::ReadJsonFile(request.path, request.displayName),
+                                        request.displayName, &request.catalogue,
+                                        request.entry.guid);
+}
+
+[[maybe_unused]] const bool kRegistered =
+    (engine::AssetCatalogue::RegisterLoader(std::string(BehaviorTreeSerializer::kCatalogueType),
+                                            &LoadTree),
+     true);
+
+}  // namespace
+
+engine::LoadedAsset BehaviorTreeSerializer::Read(const Json& json, const std::string& displayName,
+                                                 engine::AssetCatalogue* catalogue,
+                                                 std::string_view guid) {
+    const engine::CatalogueEntry* self =
+        catalogue != nullptr && !guid.empty() ? catalogue->Find(guid) : nullptr;
+    const LoadingScope loading(guid, self != nullptr ? self->key : displayName);
+    TreeReadContext context(displayName, catalogue);
+    if (!json.is_object() || !json.contains("nodes") || !json.contains("root")) {
+        context.Fail("a behaviour tree is {\"root\": <node id>, \"nodes\": [<node>, ...]}");
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (key != "root" && key != "nodes") {
+            context.Fail("unknown key '" + key + "'");
+        }
+    }
+
+    std::vector<NodeEntry> entries;
+    UnlinkGuard unlink(entries);
+    ReadNodes(json["nodes"], entries, context);
+    for (NodeEntry& entry : entries) {
+        ReadFields(entry, context);
+    }
+    std::shared_ptr<BaseBehaviorTreeNode> root;
+    {
+        engine::ScopedReadPath at(context, "root");
+        root = ReadNodeReference(json["root"], context);
+        if (!root) {
+            context.Fail("the root is not set");
+        }
+        if (root->Kind() != BehaviorTreeNodeKind::Root) {
+            context.Fail("the root names " + context.byNode.at(root.get())->label +
+                         ", not a RootNode");
+        }
+    }
+    context.RunDeferred();
+
+    TreeChecker checker(context);
+    checker.Check(*root);
+    for (const NodeEntry& entry : entries) {
+        if (checker.Reached(*entry.node)) {
+            unlink.Keep(*entry.node);
+        } else {
+            engine::Log::Warning(displayName + ": " + entry.label +
+                                 " is not reached from the root and is left out");
+        }
+    }
+
+    auto asset = std::make_shared<BehaviorTreeAsset>();
+    asset->Graph()->SetRoot(std::static_pointer_cast<RootNode>(root));
+    return engine::LoadedAsset{std::move(asset), std::move(context.Dependencies())};
+}
+
+Json BehaviorTreeSerializer::Write(const BehaviorTreeGraph& graph) {
+    TreeWriteContext context;
+    std::vector<BaseBehaviorTreeNode*> order;
+    for (BaseBehaviorTreeNode* node : BehaviorTreeGraph::GetNodes(graph)) {
+        if (context.ids.emplace(node, static_cast<int>(order.size()) + 1).second) {
+            order.push_back(node);
+        }
+    }
+    Json nodes = Json::array();
+    for (BaseBehaviorTreeNode* node : order) {
+        const engine::TypeInfo& type = node->GetNodeType();
+        Json entry = Json{{"id", context.ids.at(node)}, {"type", type.name}};
+        type.ForEachField(
+            [&](const engine::FieldInfo& field) { field.write(node, entry[field.name], context); });
+        nodes.push_back(std::move(entry));
+    }
+    Json root = nullptr;
+    WriteNodeReference(root, graph.Root().get(), context);
+    return Json{{"root", std::move(root)}, {"nodes", std::move(nodes)}};
+}
+
+std::shared_ptr<BaseBehaviorTreeNode> BehaviorTreeSerializer::ReadNodeReference(
+    const Json& value, engine::ReadContext& context) {
+    if (value.is_null()) {
+        return nullptr;
+    }
+    auto* tree = dynamic_cast<TreeReadContext*>(&context);
+    if (tree == nullptr) {
+        context.Fail("node references are read only in behaviour-tree files");
+    }
+    if (!value.is_number_integer() && !value.is_string()) {
+        engine::detail::FailType(context, value, "a node id (an integer or a string) or null");
+    }
+    auto found = tree->byId.find(IdText(value));
+    if (found == tree->byId.end()) {
+        context.Fail("no node has the id " + IdText(value));
+    }
+    return found->second->node;
+}
+
+void BehaviorTreeSerializer::WriteNodeReference(Json& out, const BaseBehaviorTreeNode* node,
+                                                engine::WriteContext& context) {
+    auto* tree = dynamic_cast<TreeWriteContext*>(&context);
+    if (node == nullptr || tree == nullptr) {
+        out = nullptr;
+        return;
+    }
+    out = tree->ids.at(node);
+}
+
+}  // namespace CodeBase

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "CodeBase/Logic.Interfaces/General/Providers/Parents/IWindowParentProvider.h"
+#include "CodeBase/Logic/General/Providers/Parents/BaseParentProvider.h"
+
+namespace CodeBase {
+
+// The scene root "UI - Window".
+class WindowParentProvider final : public BaseParentProvider, public IWindowParentProvider {
+public:
+    std::string_view Name() const override;
+    // The interface's slot, served by the base.
+    engine::Transform* GetParent() override { return BaseParentProvider::GetParent(); }
+};
+
+}  // namespace CodeBase

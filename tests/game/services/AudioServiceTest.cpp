@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CodeBase/Data/Static/Configs/Audio/AudioSettings.h"
+#include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
+#include "CodeBase/Logic/General/Factories/Audio/AudioFactory.h"
+#include "CodeBase/Logic/General/Providers/Configs/Audio/AudioSettingsProvider.h"
+#include "CodeBase/Logic/General/Services/Audio/AudioService.h"
+#include "engine/assets/TemplateReader.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/FrameAwaitable.h"
+
+namespace CodeBase {
+namespace {
+
+// Assets by key or GUID; each load completes in the next frame, as the catalogue's do.
+class FakeAddressableService final : public IAddressableService {
+public:
+    engine::Task<std::shared_ptr<engine::Object>> LoadObjectAsync(std::string key,
+                                                                  const AssetType& type) override {
+        return Load(std::move(key), type);
+    }
+    engine::Task<std::shared_ptr<engine::Object>> LoadObjectAsync(engine::AssetReference reference,
+                                                                  const AssetType& type) override {
+        return Load(reference.AssetGUID(), type);
+    }
+    engine::Task<std::vector<std::shared_ptr<engine::SceneObject>>> LoadAsync(
+        std::vector<engine::AssetReference>) override {
+        throw engine::NotImplementedException("not used by audio");
+    }
+    void ReleaseAsset(const std::string&) override {}
+
+    std::map<std::string, std::shared_ptr<engine::Object>> assets;
+    std::set<std::string> failing;
+    std::map<std::string, int> loads;
+
+private:
+    engine::Task<std::shared_ptr<engine::Object>> Load(std::string key, AssetType type) {
+        ++loads[key];
+        co_await engine::Yield();
+        if (failing.count(key) != 0) {
+            throw std::runtime_error("load of " + key + " failed");
+        }
+        const auto it = assets.find(key);
+        if (it == assets.end()) {
+            throw std::runtime_error("no asset " + key);
+        }
+        co_return type.test(it->second.get()) ? it->second : nullptr;
+    }
+};
+
+nlohmann::json Entry(const std::string& id, const std::string& clip) {
+    return {{"_clipReference", {{"guid", clip}}}, {"_id", id}, {"_volume", 0.5}};
+}
+
+std::shared_ptr<engine::Object> MakeSettings() {
+    const nlohmann::json json = {
+        {"type", "AudioSettings"},
+        {"_soundConfigs",
+         {{"_clips",
+           {Entry("hit", "sound-hit"), Entry("twice", "sound-twice-1"),
+            Entry("twice", "sound-twice-2"), Entry("bad-clip", "missing-clip")}}}},
+        {"_musicConfigs", {{"_clips", {Entry("hit", "music-hit"), Entry("theme", "music-theme")}}}},
+        {"_ambientConfigs", {{"_clips", {Entry("wind", "ambient-wind")}}}},
+    };
+    return engine::ReadDataAsset(json, "AudioSettings.json", nullptr).asset;
+}
+
+class AudioServiceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    AudioServiceTest() {
+        assets->assets["AudioSettings"] = MakeSettings();
+        for (const char* guid : {"sound-hit", "sound-twice-1", "sound-twice-2", "music-hit",
+                                 "music-theme", "ambient-wind"}) {
+            assets->assets[guid] =
+                engine::AudioClip::Create(guid, std::vector<float>(8000, 0.0f), 1, 8000);
+        }
+        std::shared_ptr<engine::SceneObject> prefab =
+            engine::SceneObject::CreateDetached("Speaker");
+        prefab->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+        assets->assets["AudioSource"] = prefab;
+    }
+
+    template <class T>
+    void Settle(const engine::Task<T>& task) {
+        for (int i = 0; i < 10 && !task.IsCompleted(); ++i) {
+            engine.Tick(0.02);
+        }
+        ASSERT_TRUE(task.IsCompleted());
+    }
+
+    template <class T>
+    T Run(const engine::Task<T>& task) {
+        Settle(task);
+        return task.Result();
+    }
+
+    std::vector<engine::AudioSource*> Sources() const {
+        std::vector<engine::AudioSource*> sources;
+        for (const auto& root : engine::SceneManager::Instance().ActiveScene().RootObjects()) {
+            if (auto* source = root->GetComponent<engine::AudioSource>()) {
+                sources.push_back(source);
+            }
+        }
+        return sources;
+    }
+
+    engine::Engine engine;
+    std::shared_ptr<FakeAddressableService> assets = std::make_shared<FakeAddressableService>();
+    std::shared_ptr<AudioSettingsProvider> provider =
+        std::make_shared<AudioSettingsProvider>(assets);
+    AudioService service{provider, std::make_shared<AudioFactory>(assets), assets};
+};
+
+TEST_F(AudioServiceTest, LookupTakesSoundsThenMusicThenAmbientAndTheEarlierDuplicate) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"hit", "sound-hit"},
+        {"twice", "sound-twice-1"},
+        {"theme", "music-theme"},
+        {"wind", "ambient-wind"},
+    };
+    for (const auto& [id, clip] : cases) {
+        const AudioConfig config = Run(provider->GetAudioConfigAsync(id));
+        EXPECT_EQ(config.Id(), id);
+        EXPECT_EQ(config.ClipReference().AssetGUID(), clip) << id;
+        EXPECT_FLOAT_EQ(config.Volume(), 0.5f);
+    }
+}
+
+TEST_F(AudioServiceTest, LookupsShareOneSettingsLoad) {
+    engine::Task<AudioConfig> first = provider->GetAudioConfigAsync("hit");
+    engine::Task<AudioConfig> second = provider->GetAudioConfigAsync("wind");
+    EXPECT_EQ(assets->loads["AudioSettings"], 1);
+    EXPECT_EQ(Run(second).Id(), "wind");
+    EXPECT_EQ(Run(first).Id(), "hit");
+
+    engine::Task<AudioConfig> later = provider->GetAudioConfigAsync("theme");
+    EXPECT_TRUE(later.IsCompleted()) << "the loaded settings answer within the call";
+    EXPECT_EQ(assets->loads["AudioSettings"], 1);
+}
+
+TEST_F(AudioServiceTest, AFailedSettingsLoadFailsItsLookupsAndTheNextLookupLoadsAgain) {
+    assets->failing.insert("AudioSettings");
+    engine::Task<AudioConfig> first = provider->GetAudioConfigAsync("hit");
+    engine::Task<AudioConfig> second = provider->GetAudioConfigAsync("hit");
+    engine.Tick(0.02);
+    for (engine::Task<AudioConfig>* task : {&first, &second}) {
+        ASSERT_TRUE(task->IsFaulted());
+        EXPECT_THROW(task->Result(), std::runtime_error);
+    }
+
+    assets->failing.clear();
+    EXPECT_EQ(Run(provider->GetAudioConfigAsync("hit")).Id(), "hit");
+    EXPECT_EQ(assets->loads["AudioSettings"], 2);
+}
+
+TEST_F(AudioServiceTest, SettingsOfAnotherTypeFailTheLookupClearly) {
+    assets->assets["AudioSettings"] = assets->assets["sound-hit"];
+    engine::Task<AudioConfig> lookup = provider->GetAudioConfigAsync("hit");
+    Settle(lookup);
+    try {
+        lookup.Result();
+        FAIL() << "the lookup succeeded";
+    } catch (const engine::InvalidOperationException& error) {
+        EXPECT_NE(std::string(error.what()).find("AudioSettings"), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST_F(AudioServiceTest, EachPlaySpawnsASourceOfItsOwnPlayingTheClip) {
+    engine::Task<> first = service.PlayAsync("hit");
+    engine::Task<> second = service.PlayAsync("hit");
+    Run(first);
+    Run(second);
+
+    const std::vector<engine::AudioSource*> sources = Sources();
+    ASSERT_EQ(sources.size(), 2u);
+    for (engine::AudioSource* source : sources) {
+        EXPECT_EQ(source->Clip().Get(), assets->assets["sound-hit"].get());
+        EXPECT_TRUE(source->IsPlaying());
+    }
+    EXPECT_EQ(assets->loads["AudioSettings"], 1);
+
+    service.Stop("hit");
+    service.Stop("anything");
+    engine.Tick(0.02);
+    ASSERT_EQ(Sources().size(), 2u);
+    for (engine::AudioSource* source : Sources()) {
+        EXPECT_TRUE(source->IsPlaying()) << "Stop changes nothing";
+    }
+}
+
+TEST_F(AudioServiceTest, AFailedPlaySpawnsNothingAndSaysWhy) {
+    std::shared_ptr<engine::SceneObject> silent = engine::SceneObject::CreateDetached("Silent");
+    struct Case {
+        std::string id;
+        bool sourceWithoutAudio;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"nope", false, "Not found audio nope"},
+        {"bad-clip", false, "no asset missing-clip"},
+        {"hit", true, "has no AudioSource"},
+    };
+    for (const Case& c : cases) {
+        if (c.sourceWithoutAudio) {
+            assets->assets["AudioSource"] = silent;
+        }
+        engine::Task<> play = service.PlayAsync(c.id);
+        Settle(play);
+        ASSERT_TRUE(play.IsFaulted()) << c.id;
+        try {
+            play.Result();
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+            if (c.id == "nope") {
+                EXPECT_NE(dynamic_cast<const engine::NotImplementedException*>(&error), nullptr);
+                EXPECT_EQ(std::string(error.what()), c.message);
+            }
+        }
+        engine.Tick(0.02);
+        EXPECT_TRUE(Sources().empty()) << c.id;
+    }
+}
+
+TEST_F(AudioServiceTest, TheContainerMakesTheServiceWithItsProviderAndFactory) {
+    const std::shared_ptr<engine::Container> container = engine::Container::Create();
+    container->BindInstance<IAddressableService>(assets);
+    container->Bind<AudioFactory>().To<IAudioFactory>().AsSingle();
+    container->Bind<AudioSettingsProvider>().To<IAudioSettingsProvider>().AsSingle();
+    container->Bind<AudioService>().To<IAudioService>().AsSingle().NonLazy();
+    container->Start();
+
+    Run(container->Resolve<IAudioService>()->PlayAsync("wind"));
+    ASSERT_EQ(Sources().size(), 1u);
+    EXPECT_EQ(Sources()[0]->Clip().Get(), assets->assets["ambient-wind"].get());
+    container->Dispose();
+}
+
+}  // namespace
+}  // namespace CodeBase

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CodeBase/Data/Static/Configs/BehaviorTrees/BehaviorTreeAsset.h"
+#include "CodeBase/Logic/General/BehaviorTrees/BehaviorTreeGraph.h"
+#include "CodeBase/Logic/General/BehaviorTrees/BehaviorTreeSerializer.h"
+#include "CodeBase/Logic/General/BehaviorTrees/Nodes/Actions/Enemies/BehaviorTreeAssetNode.h"
+#include "CodeBase/Logic/General/BehaviorTrees/Nodes/Composites/SequenceNode.h"
+#include "CodeBase/Logic/General/BehaviorTrees/Nodes/Decorators/LimitSuccessCountNode.h"
+#include "TreeTestNodes.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/AssetError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace CodeBase {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class TreeFileTest : public ::testing::Test {
+protected:
+    TreeFileTest()
+        : _root(fs::temp_directory_path() /
+                ("bonefall-trees-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+        fs::remove_all(_root);
+        fs::create_directories(_root / "trees");
+        catalogue.SetContentRoot(_root);
+        TickLog().clear();
+    }
+    ~TreeFileTest() override { fs::remove_all(_root); }
+
+    void AddTree(const std::string& key, const std::string& text) {
+        std::ofstream(_root / "trees" / (key + ".json")) << text;
+        catalogue.AddEntry({key, "guid-" + key, "BehaviorTree", "trees/" + key + ".json"});
+    }
+
+    std::shared_ptr<BehaviorTreeAsset> Load(const std::string& key) {
+        return std::dynamic_pointer_cast<BehaviorTreeAsset>(catalogue.LoadNow(key));
+    }
+
+    engine::Engine engine;
+    engine::AssetCatalogue& catalogue = engine.GetFacility<engine::AssetCatalogue>();
+
+private:
+    fs::path _root;
+};
+
+TEST_F(TreeFileTest, AFileKeepsClassesFieldsSharingOrderAndSubTreeAssets) {
+    AddTree("Sub", R"({"root": 1, "nodes": [{"id": 1, "type": "RootNode", "Child": 2},
+                                            {"id": 2, "type": "ScriptedNode", "Label": "sub"}]})");
+    AddTree("Main", R"({"root": "top", "nodes": [
+        {"id": "top", "type": "RootNode", "GraphPosition": [1, 2, 30, 40], "Child": 2},
+        {"id": 2, "type": "SequenceNode", "Children": [3, 4, 3, 5, 6]},
+        {"id": 3, "type": "ScriptedNode", "Label": "shared", "Results": ["Success"], "Offset": [1, 2, 3],
+         "Curve": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 2, "inTangent": 1}], "postWrapMode": "Loop"}},
+        {"id": 4, "type": "LimitSuccessCountNode", "_count": 1, "Child": 7},
+        {"id": 5, "type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": {"asset": "Sub"}},
+        {"id": 6, "type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": {"asset": "guid-Sub"}},
+        {"id": 7, "type": "ScriptedNode", "Label": "limited"}]})");
+
+    const std::shared_ptr<BehaviorTreeAsset> asset = Load("Main");
+    ASSERT_TRUE(asset);
+    const RootNode& root = *asset->Graph()->Root();
+    EXPECT_EQ(root.GraphPosition, engine::Rect(1.0f, 2.0f, 30.0f, 40.0f));
+    const auto& children = static_cast<SequenceNode&>(*root.Child).Children;
+    ASSERT_EQ(children.size(), 5u);
+    EXPECT_EQ(children[0], children[2]);
+    const auto& shared = static_cast<ScriptedNode&>(*children[0]);
+    EXPECT_EQ(shared.Label, "shared");
+    EXPECT_EQ(shared.Results, std::vector<Status>{Status::Success});
+    EXPECT_EQ(shared.Offset, engine::Vector3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(shared.Curve.length(), 2);
+    EXPECT_EQ(shared.Curve.postWrapMode, engine::WrapMode::Loop);
+    EXPECT_EQ(shared.Curve.keys()[1], engine::Keyframe(1.0f, 2.0f, 1.0f, 0.0f));
+    const std::shared_ptr<engine::Object> sub = catalogue.LoadNow("Sub");
+    EXPECT_EQ(static_cast<BehaviorTreeAssetNode&>(*children[3]).BehaviorTreeAsset().Get(),
+              sub.get());
+    EXPECT_EQ(static_cast<BehaviorTreeAssetNode&>(*children[4]).BehaviorTreeAsset().Get(),
+              sub.get());
+
+    // The copy ticks the children in file order, the limit letting one success through.
+    const std::shared_ptr<BehaviorTreeGraph> copy = asset->Graph()->Clone();
+    copy->Update();
+    EXPECT_EQ(TickLog(), (std::vector<std::string>{"shared", "limited", "shared", "sub", "sub"}));
+
+    // Written and read again, the graph is the same.
+    const json written = BehaviorTreeSerializer::Write(*asset->Graph());
+    const engine::LoadedAsset reread = BehaviorTreeSerializer::Read(written, "written", &catalogue);
+    EXPECT_EQ(
+        BehaviorTreeSerializer::Write(*static_cast<BehaviorTreeAsset&>(*reread.asset).Graph()),
+        written);
+    EXPECT_EQ(written["nodes"].size(), 7u);
+    EXPECT_EQ(written["nodes"][3]["_count"], 1);
+    EXPECT_EQ(written["nodes"][5]["_behaviorTreeAsset"], (json{{"asset", "Sub"}}));
+}
+
+TEST_F(TreeFileTest, ABrokenTreeFailsItsLoadNamingTheFileTheNodeAndTheRule) {
+    struct Case {
+        const char* key;
+        std::string nodes;  // the "nodes" array after the root node {"id": 1, "type": "RootNode",
+                            // "Child": 2}
+        std::vector<std::string> message;
+        std::string root = R"({"id": 1, "type": "RootNode", "Child": 2})";
+    };
+    const std::vector<Case> cases = {
+        {"RootWithoutChild",
+         "",
+         {"trees/RootWithoutChild.json", "node 1 (RootNode)", "Child is not set"},
+         R"({"id": 1, "type": "RootNode"})"},
+        {"DecoratorWithoutChild",
+         R"({"id": 2, "type": "InverterNode"})",
+         {"node 2 (InverterNode)", "Child is not set"}},
+        {"EmptyEntry",
+         R"({"id": 2, "type": "SequenceNode", "Children": [3, null]}, {"id": 3, "type": "ScriptedNode"})",
+         {"node 2 (SequenceNode)", "entry 1 of Children is not set"}},
+        {"EmptyRandom",
+         R"({"id": 2, "type": "RandomNode"})",
+         {"node 2 (RandomNode)", "a RandomNode needs at least one child"}},
+        {"SubTreeWithoutAsset",
+         R"({"id": 2, "type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": null})",
+         {"node 2 (BehaviorTreeAssetNode)", "_behaviorTreeAsset is not set"}},
+        {"NodeCycle",
+         R"({"id": 2, "type": "SequenceNode", "Children": [3]}, {"id": 3, "type": "InverterNode", "Child": 2})",
+         {"node 3 (InverterNode)", "the nodes form a cycle (2 -> 3 -> 2)"}},
+        {"SelfSubTree",
+         R"({"id": 2, "type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": {"asset": "SelfSubTree"}})",
+         {"trees/SelfSubTree.json", "node 2 (BehaviorTreeAssetNode)/_behaviorTreeAsset",
+          "leads back to a tree that contains it (SelfSubTree -> SelfSubTree)"}},
+        {"LoopA",
+         R"({"id": 2, "type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": {"asset": "LoopB"}})",
+         {"trees/LoopA.json", "trees/LoopB.json", "(LoopA -> LoopB -> LoopA)"}},
+        {"UnknownClass",
+         R"({"id": 2, "type": "FlyNode"})",
+         {"trees/UnknownClass.json: /node 2: unknown node class 'FlyNode'"}},
+        {"AbstractClass",
+         R"({"id": 2, "type": "CompositeNode"})",
+         {"'CompositeNode' is an abstract node class"}},
+        {"UnknownField",
+         R"({"id": 2, "type": "ScriptedNode", "Speed": 3})",
+         {"node 2 (ScriptedNode)", "'Speed' is not a field of ScriptedNode"}},
+        {"WrongValue",
+         R"({"id": 2, "type": "ScriptedNode", "Label": 5})",
+         {"node 2 (ScriptedNode)/Label", "expected a string"}},
+        {"UnknownId",
+         R"({"id": 2, "type": "SequenceNode", "Children": [9]})",
+         {"node 2 (SequenceNode)/Children/0", "no node has the id 9"}},
+        {"RepeatedId",
+         R"({"id": 2, "type": "SequenceNode"}, {"id": 2, "type": "SelectorNode"})",
+         {"/node 2: the id 2 is given to two nodes"}},
+        {"RootIsNoRootNode",
+         R"({"id": 2, "type": "SequenceNode"})",
+         {"the root names node 2 (SequenceNode), not a RootNode"},
+         R"({"id": 1, "type": "SequenceNode", "Children": [2]})"},
+    };
+    AddTree("LoopB", R"({"root": 1, "nodes": [{"id": 1, "type": "RootNode", "Child": 2},
+        {"id": 2, "type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": {"asset": "LoopA"}}]})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string rootId = std::string(c.key) == "RootIsNoRootNode" ? "2" : "1";
+        AddTree(c.key, "{\"root\": " + rootId + ", \"nodes\": [" + c.root +
+                           (c.nodes.empty() ? "" : ", ") + c.nodes + "]}");
+        try {
+            Load(c.key);
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::AssetError& error) {
+            for (const std::string& part : c.message) {
+                EXPECT_NE(std::string(error.what()).find(part), std::string::npos)
+                    << error.what() << "\nlacks: " << part;
+            }
+        }
+    }
+}
+
+TEST_F(TreeFileTest, NodesTheRootDoesNotReachAreLeftOutWithAWarning) {
+    // Nodes 4 and 5 refer to each other: left out, they must not keep each other alive.
+    AddTree("Loose", R"({"root": 1, "nodes": [{"id": 1, "type": "RootNode", "Child": 2},
+        {"id": 2, "type": "ScriptedNode"}, {"id": 3, "type": "ScriptedNode", "Label": "loose"},
+        {"id": 4, "type": "SequenceNode", "Children": [5]}, {"id": 5, "type": "InverterNode", "Child": 4}]})");
+    engine::LogCapture log;
+    const std::shared_ptr<BehaviorTreeAsset> asset = Load("Loose");
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(BehaviorTreeGraph::GetNodes(*asset->Graph()).size(), 2u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        "trees/Loose.json: node 3 (ScriptedNode) is not reached from the root"),
+              1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not reached from the root"), 3);
+}
+
+TEST(BehaviorTreeNodeRegistry, ListsThePersistedFieldsAndHidesNodeReferencesAndPositions) {
+    struct Case {
+        const char* type;
+        std::vector<std::pair<std::string, bool>> fields;  // name, hidden in the editor
+    };
+    const Case cases[] = {
+        {"RootNode", {{"GraphPosition", true}, {"Child", true}}},
+        {"SequenceNode", {{"GraphPosition", true}, {"Children", true}}},
+        {"RandomNode", {{"GraphPosition", true}, {"Children", true}}},
+        {"InverterNode", {{"GraphPosition", true}, {"Child", true}}},
+        {"LimitSuccessCountNode", {{"GraphPosition", true}, {"Child", true}, {"_count", false}}},
+        {"BehaviorTreeAssetNode", {{"GraphPosition", true}, {"_behaviorTreeAsset", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const engine::TypeInfo* type =
+            engine::TypeRegistry::Instance().Find(std::string_view(c.type));
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->kind, engine::TypeKind::Node);
+        std::vector<std::pair<std::string, bool>> fields;
+        type->ForEachField([&](const engine::FieldInfo& field) {
+            fields.emplace_back(field.name, field.hiddenInEditor);
+        });
+        EXPECT_EQ(fields, c.fields);
+    }
+}
+
+}  // namespace
+}  // namespace CodeBase
