@@ -75,11 +75,14 @@ private:
 // Serves the flash material at once.
 class BenchAssets final : public IAddressableService {
 public:
-    explicit BenchAssets(std::shared_ptr<engine::Object> material) : material_(std::move(material)) {}
-    engine::Task<std::shared_ptr<engine::Object>> LoadObjectAsync(std::string, const AssetType&) override {
+    explicit BenchAssets(std::shared_ptr<engine::Object> material)
+        : material_(std::move(material)) {}
+    engine::Task<std::shared_ptr<engine::Object>> LoadObjectAsync(std::string,
+                                                                  const AssetType&) override {
         return engine::Task<std::shared_ptr<engine::Object>>::FromResult(material_);
     }
-    engine::Task<std::shared_ptr<engine::Object>> LoadObjectAsync(engine::AssetReference, const AssetType&) override {
+    engine::Task<std::shared_ptr<engine::Object>> LoadObjectAsync(engine::AssetReference,
+                                                                  const AssetType&) override {
         return engine::Task<std::shared_ptr<engine::Object>>::FromResult(material_);
     }
     engine::Task<std::vector<std::shared_ptr<engine::SceneObject>>> LoadAsync(
@@ -108,7 +111,8 @@ struct Arena {
             engine::SceneObject* object = engine::SceneObject::Create("Enemy");
             object->GetTransform()->SetPosition(
                 {static_cast<float>(i % 40) - 20.0f, 0.0f, static_cast<float>(i / 40) - 12.0f});
-            ecs->GetPool<TransformComponent>()->Add(entity) = TransformComponent(object->GetTransform());
+            ecs->GetPool<TransformComponent>()->Add(entity) =
+                TransformComponent(object->GetTransform());
             ecs->GetPool<SceneObjectComponent>()->Add(entity) = SceneObjectComponent(object);
             ecs->GetPool<HealthParameters>()->Add(entity) = HealthParameters(1'000'000'000);
             ecs->GetPool<MovementSpeedParameters>()->Add(entity) = MovementSpeedParameters(2.6f);
@@ -126,7 +130,8 @@ struct Arena {
         ecs->GetPool<HeroTag>()->Add(hero);
         heroObject = engine::SceneObject::Create("Hero");
         auto* agent = heroObject->AddComponent<engine::NavigationAgent>();
-        ecs->GetPool<TransformComponent>()->Add(hero) = TransformComponent(heroObject->GetTransform());
+        ecs->GetPool<TransformComponent>()->Add(hero) =
+            TransformComponent(heroObject->GetTransform());
         ecs->GetPool<NavigationAgentComponent>()->Add(hero) = NavigationAgentComponent(agent);
         ecs->GetPool<HealthParameters>()->Add(hero) = HealthParameters(6);
         ecs->GetPool<MovementSpeedParameters>()->Add(hero) = MovementSpeedParameters(2.6f);

@@ -24,8 +24,8 @@ struct EnemyBlock {
 };
 
 // The enemies with a live transform at filter positions start .. end - 1 (at most kBlock).
-void GatherBlock(const engine::Filter& enemies, const engine::Pool<TransformComponent>& transforms, int start,
-                 int end, EnemyBlock& block) {
+void GatherBlock(const engine::Filter& enemies, const engine::Pool<TransformComponent>& transforms,
+                 int start, int end, EnemyBlock& block) {
     block.count = 0;
     for (int index = start; index < end; ++index) {
         const int entity = enemies[index];
@@ -70,7 +70,8 @@ engine::Vector3 EnemyFormulas::GetNearestEnemy(engine::Vector3 currentPoint) {
     return result;
 }
 
-bool EnemyFormulas::TryGetNearestEnemy(engine::Vector3 currentPoint, float range, int& enemyEntity) {
+bool EnemyFormulas::TryGetNearestEnemy(engine::Vector3 currentPoint, float range,
+                                       int& enemyEntity) {
     enemyEntity = -1;
     if (!(range > 0.0f)) {
         return false;  // no distance is below it
@@ -85,7 +86,8 @@ bool EnemyFormulas::TryGetNearestEnemy(engine::Vector3 currentPoint, float range
     for (int start = 0; start < count; start += kBlock) {
         GatherBlock(enemies, transforms, start, std::min(start + kBlock, count), block);
         for (int i = 0; i < block.count; ++i) {
-            const float distanceSqr = (block.transforms[i]->Position() - currentPoint).SqrMagnitude();
+            const float distanceSqr =
+                (block.transforms[i]->Position() - currentPoint).SqrMagnitude();
             if (best > distanceSqr && distanceSqr < rangeSqr) {
                 nearest = block.entities[i];
                 best = distanceSqr;
