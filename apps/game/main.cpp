@@ -2,6 +2,7 @@
 #include <string>
 
 #include "GameSetup.h"
+#include "engine/anim/AnimatorPoser.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 1;
     }
+    // Models built from primitives move with their animators.
+    engine::AnimatorPoser poser;
+    app.Renderer().SetPoseProvider(&poser);
     SetUpGame(engine);
     return app.Run();
 }
