@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
 #include "CodeBase/Logic.Interfaces/General/Services/ECS/IEcsService.h"
 #include "CodeBase/Logic.Interfaces/General/Services/Windows/IWindowService.h"
@@ -67,6 +71,37 @@ TEST(ProjectComposition, TheProjectServicesAreSinglesOfTheProjectContainer) {
     another->Dispose();
     scene->Dispose();
     project->Dispose();
+}
+
+}  // namespace
+}  // namespace CodeBase
+
+#include "CodeBase/Logic/Scenes/Bootstrap/GameStartup.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace CodeBase {
+namespace {
+
+TEST(GameStartup, BuildsTheProjectThenTheBootstrapSceneThenMain) {
+    engine::Engine engine;
+    std::vector<std::string> built;
+    std::shared_ptr<engine::Container> seen;
+    auto project = GameStartup::Start(std::filesystem::path(BONEFALL_SOURCE_DIR) / "content",
+                                      [&](engine::Scene& scene, std::shared_ptr<engine::Container> container) {
+                                          built.push_back(scene.Name());
+                                          seen = std::move(container);
+                                      });
+    ASSERT_NE(project, nullptr);
+    EXPECT_NE(project->TryResolve<IEcsService>(), nullptr);
+    engine.Tick(0.02);
+    EXPECT_EQ(engine::SceneManager::Instance().ActiveScene().Name(), "Bootstrap");
+    EXPECT_TRUE(built.empty());
+    engine.Tick(0.02);
+    EXPECT_EQ(engine::SceneManager::Instance().ActiveScene().Name(), "Main");
+    EXPECT_EQ(built, (std::vector<std::string>{"Main"}));
+    EXPECT_EQ(seen, project);
 }
 
 }  // namespace
