@@ -51,9 +51,9 @@ std::string RingsJson(const std::string& mediator) {
     return json;
 }
 
-class EffectsTest : public ::testing::Test {
+class WarningEffectsTest : public ::testing::Test {
 protected:
-    EffectsTest() { assets->SetLoadFrames(0); }
+    WarningEffectsTest() { assets->SetLoadFrames(0); }
 
     void Run(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
@@ -72,7 +72,7 @@ protected:
     engine::SceneObject* enemy = engine::SceneObject::Create("Enemy");
 };
 
-TEST_F(EffectsTest, AMeleeWarningFollowsItsEnemyAndItsRingsGrowThenFadeOverItsLifetime) {
+TEST_F(WarningEffectsTest, AMeleeWarningFollowsItsEnemyAndItsRingsGrowThenFadeOverItsLifetime) {
     auto rings =
         assets->PutTemplate("EnemyMeleeAttackNotificationEffect",
                             RingsJson("EnemyMeleeAttackNotificationEffectMediator").c_str());
@@ -111,7 +111,7 @@ TEST_F(EffectsTest, AMeleeWarningFollowsItsEnemyAndItsRingsGrowThenFadeOverItsLi
     EXPECT_NEAR(Scale(kept->FindChild("Outside")), 1.2f, 1e-4f);
 }
 
-TEST_F(EffectsTest, ALeapWarningStaysWhereItWasPlacedTurnedAsAsked) {
+TEST_F(WarningEffectsTest, ALeapWarningStaysWhereItWasPlacedTurnedAsAsked) {
     assets->PutTemplate("EnemyLeapAttackNotificationEffect",
                         RingsJson("EnemyLeapAttackNotificationEffectMediator").c_str());
     EnemyLeapAttackNotificationEffectFactory factory(assets);
@@ -131,7 +131,7 @@ TEST_F(EffectsTest, ALeapWarningStaysWhereItWasPlacedTurnedAsAsked) {
     EXPECT_FALSE(alive);
 }
 
-TEST_F(EffectsTest, ARangeWarningFadesInHoldsAndFadesOutWhileTurningSeventyDegrees) {
+TEST_F(WarningEffectsTest, ARangeWarningFadesInHoldsAndFadesOutWhileTurningSeventyDegrees) {
     auto range = assets->PutTemplate("EnemyAttackRangeEffect", kRange);
     EnemyAttackRangeEffectFactory factory(assets);
     ASSERT_TRUE(factory.SpawnAsync(enemy->GetTransform(), 1.0f, 2.0f).IsCompleted());
@@ -168,7 +168,7 @@ TEST_F(EffectsTest, ARangeWarningFadesInHoldsAndFadesOutWhileTurningSeventyDegre
     EXPECT_NEAR(angles.y, 70.0f, 1e-3f);
 }
 
-TEST_F(EffectsTest, AWarningForAnEnemyDestroyedDuringTheLoadIsNotShown) {
+TEST_F(WarningEffectsTest, AWarningForAnEnemyDestroyedDuringTheLoadIsNotShown) {
     assets->SetLoadFrames(1);
     assets->PutTemplate("EnemyAttackRangeEffect", kRange);
     EnemyAttackRangeEffectFactory factory(assets);
