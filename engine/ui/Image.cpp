@@ -2,6 +2,7 @@
 
 #include "engine/assets/Reflection.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Sprite.h"
 
 ENGINE_ENUM_NAMES(engine::FillMethod, {{"None", engine::FillMethod::None},
                                        {"Horizontal", engine::FillMethod::Horizontal},
@@ -10,9 +11,9 @@ ENGINE_ENUM_NAMES(engine::FillMethod, {{"None", engine::FillMethod::None},
 
 namespace engine {
 
-// The sprite is set from code until sprites can be named in files.
 void Image::Reflect(TypeBuilder<Image>& type) {
-    type.Field("fillMethod", &Image::fillMethod_)
+    type.Field("sprite", &Image::sprite_)
+        .Field("fillMethod", &Image::fillMethod_)
         .Field("fillAmount", &Image::fillAmount_)
         .Field("fillOrigin", &Image::fillOrigin_)
         .Field("fillClockwise", &Image::fillClockwise_)

@@ -18,12 +18,12 @@ void StaminaElement::SetValue(int stamina) {
         return;
     }
     _currentDisplayedStamina = stamina;
-    for (std::size_t index = 0; index < _slots.size(); ++index) {
-        StaminaSlotElement* slot = _slots[index].Get();
-        if (slot == nullptr) {
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        StaminaSlotElement* slot = _slots[i].Get();
+        if (!slot) {
             continue;
         }
-        if (static_cast<int>(index) < stamina) {
+        if (static_cast<int>(i) < stamina) {
             slot->PlayShow();
         } else {
             slot->PlayHide();

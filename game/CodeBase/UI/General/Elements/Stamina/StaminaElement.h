@@ -1,6 +1,7 @@
 #pragma once
-// A world-space row of charge slots. SetValue(n) shows the first n slots and hides the others;
-// a value equal to the one shown last (0 at start) does nothing.
+// A world-space row of charge slots showing a number of charges: SetValue(n) shows the first n
+// slots and hides the rest, each slot acting only on a change (see StaminaSlotElement). A value
+// equal to the one shown last does nothing; a new element counts as showing 0.
 
 #include <vector>
 
@@ -10,7 +11,7 @@
 namespace engine {
 template <class T>
 class TypeBuilder;
-}  // namespace engine
+}
 
 namespace CodeBase {
 

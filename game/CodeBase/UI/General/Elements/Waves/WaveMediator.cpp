@@ -1,0 +1,17 @@
+#include "CodeBase/UI/General/Elements/Waves/WaveMediator.h"
+
+#include "engine/assets/Reflection.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace CodeBase {
+
+void WaveMediator::Reflect(engine::TypeBuilder<WaveMediator>& type) {
+    type.Field("_rectangleImage", &WaveMediator::_rectangleImage)
+        .Field("_cycleImage", &WaveMediator::_cycleImage)
+        .Field("_cycleTransform", &WaveMediator::_cycleTransform);
+}
+
+ENGINE_REGISTER_COMPONENT(WaveMediator)
+
+}  // namespace CodeBase

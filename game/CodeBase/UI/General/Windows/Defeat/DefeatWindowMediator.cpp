@@ -1,0 +1,14 @@
+#include "CodeBase/UI/General/Windows/Defeat/DefeatWindowMediator.h"
+
+#include "engine/assets/Reflection.h"
+#include "engine/ui/Button.h"
+
+namespace CodeBase {
+
+void DefeatWindowMediator::Reflect(engine::TypeBuilder<DefeatWindowMediator>& type) {
+    type.Field("_reloadButton", &DefeatWindowMediator::_reloadButton);
+}
+
+ENGINE_REGISTER_COMPONENT(DefeatWindowMediator)
+
+}  // namespace CodeBase

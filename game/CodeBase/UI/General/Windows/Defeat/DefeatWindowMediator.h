@@ -1,0 +1,25 @@
+#pragma once
+// The view component on the root of the template "DefeatWindow".
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Button;
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+namespace CodeBase {
+
+class DefeatWindowMediator final : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<DefeatWindowMediator>& type);
+
+    const engine::Ref<engine::Button>& ReloadButton() const noexcept { return _reloadButton; }
+
+private:
+    engine::Ref<engine::Button> _reloadButton;
+};
+
+}  // namespace CodeBase

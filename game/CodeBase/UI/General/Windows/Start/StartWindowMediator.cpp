@@ -1,0 +1,14 @@
+#include "CodeBase/UI/General/Windows/Start/StartWindowMediator.h"
+
+#include "engine/assets/Reflection.h"
+#include "engine/ui/Button.h"
+
+namespace CodeBase {
+
+void StartWindowMediator::Reflect(engine::TypeBuilder<StartWindowMediator>& type) {
+    type.Field("_playButton", &StartWindowMediator::_playButton);
+}
+
+ENGINE_REGISTER_COMPONENT(StartWindowMediator)
+
+}  // namespace CodeBase

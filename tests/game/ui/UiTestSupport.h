@@ -1,0 +1,145 @@
+#pragma once
+// A fresh engine with a 1920 x 1080 screen, templates read from JSON text and added to the
+// catalogue, and stand-ins for the observers and the scene service that the windows read.
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "CodeBase/Logic.Interfaces/General/Observers/Enemies/IBossFightObserver.h"
+#include "CodeBase/Logic.Interfaces/General/Observers/Enemies/IBossHealthObserver.h"
+#include "CodeBase/Logic.Interfaces/General/Observers/Hero/IHeroHealthObserver.h"
+#include "CodeBase/Logic.Interfaces/General/Services/Scenes/ISceneService.h"
+#include "CodeBase/Logic.Interfaces/Scenes/Main/Presenters/Effects/IHeroKnifeItemObserver.h"
+#include "CodeBase/Logic.Interfaces/Scenes/Main/Presenters/Effects/IHeroStrafeItemObserver.h"
+#include "CodeBase/Logic.Interfaces/Scenes/Main/Systems/Enemies/IMainSceneEnemyWaves.h"
+#include "CodeBase/Logic/General/Services/Assets/AddressableService.h"
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/assets/TemplateReader.h"
+#include "engine/core/Engine.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "engine/scene/SceneObject.h"
+
+namespace CodeBase {
+
+class FakeBossFightObserver final : public IBossFightObserver {
+public:
+    const engine::IReadOnlyReactiveProperty<bool>& IsFight() const override { return isFight; }
+    engine::ReactiveProperty<bool> isFight{false};
+};
+
+class FakeHealthObserver final : public IBossHealthObserver, public IHeroHealthObserver {
+public:
+    const engine::IReadOnlyReactiveProperty<int>& MaxHealth() const override { return maxHealth; }
+    const engine::IReadOnlyReactiveProperty<int>& CurrentHealth() const override {
+        return currentHealth;
+    }
+    void Set(int max, int current) {
+        maxHealth.SetValue(max);
+        currentHealth.SetValue(current);
+    }
+    engine::ReactiveProperty<int> maxHealth{0};
+    engine::ReactiveProperty<int> currentHealth{0};
+};
+
+class FakeItemObserver final : public IHeroKnifeItemObserver, public IHeroStrafeItemObserver {
+public:
+    const engine::IReadOnlyReactiveProperty<int>& MaxCharges() const override { return maxCharges; }
+    const engine::IReadOnlyReactiveProperty<int>& CurrentCharges() const override {
+        return currentCharges;
+    }
+    const engine::IReadOnlyReactiveProperty<float>& ChargeRecovering() const override {
+        return chargeRecovering;
+    }
+    engine::ReactiveProperty<int> maxCharges{0};
+    engine::ReactiveProperty<int> currentCharges{0};
+    engine::ReactiveProperty<float> chargeRecovering{0.0f};
+};
+
+class FakeEnemyWaves final : public IMainSceneEnemyWaves {
+public:
+    const engine::IReadOnlyReactiveProperty<bool>& IsReady() const override { return isReady; }
+    const engine::IReadOnlyReactiveProperty<std::any>& CurrentCommandType() const override {
+        return currentCommandType;
+    }
+    const engine::IReadOnlyReactiveProperty<int>& CurrentWaveNumber() const override {
+        return currentWaveNumber;
+    }
+    const engine::IReadOnlyReactiveProperty<int>& RemainedWavesNumber() const override {
+        return remainedWavesNumber;
+    }
+    const engine::IReadOnlyReactiveProperty<int>& AmountWaves() const override {
+        return amountWaves;
+    }
+    engine::ReactiveProperty<bool> isReady{true};
+    engine::ReactiveProperty<std::any> currentCommandType;
+    engine::ReactiveProperty<int> currentWaveNumber{0};
+    engine::ReactiveProperty<int> remainedWavesNumber{16};
+    engine::ReactiveProperty<int> amountWaves{16};
+};
+
+// Records the loads asked for; onLoad runs inside each call.
+class FakeSceneService final : public ISceneService {
+public:
+    struct Load {
+        std::string sceneName;
+        float delay;
+    };
+    const engine::IReadOnlyReactiveProperty<bool>& IsSceneLoading() const override {
+        return isLoading;
+    }
+    engine::Task<> LoadAsync(std::string sceneName, float delay) override {
+        loads.push_back(Load{std::move(sceneName), delay});
+        isLoading.SetValue(true);
+        if (onLoad) {
+            onLoad();
+        }
+        return engine::Task<>::CompletedTask();
+    }
+    engine::ReactiveProperty<bool> isLoading{false};
+    std::vector<Load> loads;
+    std::function<void()> onLoad;
+};
+
+class UiTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    UiTest() {
+        engine.Settings().screenWidth = 1920;
+        engine.Settings().screenHeight = 1080;
+    }
+
+    void Frame(double seconds = kFrame) { engine.Tick(seconds); }
+    void Frames(int count, double seconds = kFrame) {
+        for (int i = 0; i < count; ++i) {
+            engine.Tick(seconds);
+        }
+    }
+
+    // A template read from JSON text (see engine/assets/TemplateReader.h).
+    static std::shared_ptr<engine::SceneObject> ReadTemplate(const std::string& json) {
+        return engine::ReadTemplate(nlohmann::json::parse(json), "test template",
+                                    &engine::AssetCatalogue::Instance())
+            .root;
+    }
+    // Lists a template under a catalogue key, as the game's asset service loads it.
+    static std::shared_ptr<engine::SceneObject> AddTemplate(const std::string& key,
+                                                            const std::string& json) {
+        std::shared_ptr<engine::SceneObject> root = ReadTemplate(json);
+        engine::AssetCatalogue::Instance().AddAsset(key, root);
+        return root;
+    }
+
+    engine::Engine engine;
+    std::shared_ptr<AddressableService> addressables = std::make_shared<AddressableService>();
+};
+
+}  // namespace CodeBase
