@@ -41,14 +41,14 @@ AnimatorPoser::Motion AnimatorPoser::MotionOf(std::string_view stateName) noexce
     if (Contains(lowered, {"knock"})) {
         return Motion::Knock;
     }
-    if (Contains(lowered, {"attack", "slash", "strike"})) {
-        return Motion::Attack;
-    }
-    if (Contains(lowered, {"hurt", "damage", "impact"})) {
-        return Motion::Hurt;
-    }
     if (Contains(lowered, {"jump", "leap"})) {
         return Motion::Jump;
+    }
+    if (Contains(lowered, {"attack", "slash", "strike", "slam"})) {
+        return Motion::Attack;
+    }
+    if (Contains(lowered, {"hurt", "damage", "impact", "hit"})) {
+        return Motion::Hurt;
     }
     if (Contains(lowered, {"dash", "strafe", "roll"})) {
         return Motion::Dash;

@@ -7,9 +7,9 @@
 // match wins:
 //   death, die, dead         falls over backwards and stays down
 //   knock                    knocked down: falls back, lies, gets up by the end of the state
-//   attack, slash, strike    swings: a quick turn about the vertical axis and a forward lean
-//   hurt, damage, impact     recoils: a short backward tilt
 //   jump, leap               an arc up and down over the state
+//   attack, slash, strike, slam  swings: a quick turn about the vertical axis and a forward lean
+//   hurt, damage, impact, hit  recoils: a short backward tilt
 //   dash, strafe, roll       leans into the motion and squashes a little
 //   run, walk, move          bobs up and down in step
 //   anything else (idle)     breathes: a slight rise and fall

@@ -14,7 +14,7 @@ TEST(AnimatorPoser, StateNamesChooseTheirMotion) {
         {"Attack_2", Motion::Attack}, {"Slash", Motion::Attack},      {"Hurt", Motion::Hurt},
         {"TakeDamage", Motion::Hurt}, {"JumpToHero", Motion::Jump},   {"Leap", Motion::Jump},
         {"Dash", Motion::Dash},       {"KnockDown", Motion::Knock},   {"Death", Motion::Death},
-        {"DeadAttack", Motion::Death},
+        {"DeadAttack", Motion::Death}, {"JumpAttack", Motion::Jump}, {"Hit", Motion::Hurt},
     };
     for (const auto& [name, motion] : cases) {
         EXPECT_EQ(AnimatorPoser::MotionOf(name), motion) << name;
