@@ -17,6 +17,7 @@
 #include "CodeBase/Logic.Interfaces/General/Observers/Enemies/IBossHealthObserver.h"
 #include "CodeBase/Logic.Interfaces/General/Observers/Hero/IHeroHealthObserver.h"
 #include "CodeBase/Logic.Interfaces/General/Services/Scenes/ISceneService.h"
+#include "CodeBase/Logic.Interfaces/General/Services/Windows/IWindowService.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Presenters/Effects/IHeroKnifeItemObserver.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Presenters/Effects/IHeroStrafeItemObserver.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Systems/Enemies/IMainSceneEnemyWaves.h"
@@ -28,6 +29,19 @@
 #include "engine/scene/SceneObject.h"
 
 namespace CodeBase {
+
+// Keeps the windows' registrations in order.
+class RecordingWindowService final : public IWindowService {
+public:
+    void Register(BaseWindow* window) override { registered.push_back(window); }
+    engine::Task<> OpenWindowAsync(const WindowType&) override {
+        return engine::Task<>::CompletedTask();
+    }
+    engine::Task<> CloseWindowAsync(const WindowType&) override {
+        return engine::Task<>::CompletedTask();
+    }
+    std::vector<BaseWindow*> registered;
+};
 
 class FakeBossFightObserver final : public IBossFightObserver {
 public:

@@ -35,26 +35,14 @@ namespace {
 
 using engine::Vector2;
 
-// Keeps the windows' registrations in order.
-class RecordingWindowService final : public IWindowService {
-public:
-    void Register(BaseWindow* window) override { registered.push_back(window); }
-    // The registered windows' types; valid while they live.
-    std::vector<const std::type_info*> Types() const {
-        std::vector<const std::type_info*> types;
-        for (BaseWindow* window : registered) {
-            types.push_back(&typeid(*window));
-        }
-        return types;
+// The registered windows' types; valid while they live.
+std::vector<const std::type_info*> Types(const RecordingWindowService& windows) {
+    std::vector<const std::type_info*> types;
+    for (BaseWindow* window : windows.registered) {
+        types.push_back(&typeid(*window));
     }
-    engine::Task<> OpenWindowAsync(const WindowType&) override {
-        return engine::Task<>::CompletedTask();
-    }
-    engine::Task<> CloseWindowAsync(const WindowType&) override {
-        return engine::Task<>::CompletedTask();
-    }
-    std::vector<BaseWindow*> registered;
-};
+    return types;
+}
 
 // A full-screen canvas with the view component on its root and one button at the centre.
 std::string WindowTemplate(const std::string& mediator, const std::string& field) {
@@ -106,7 +94,7 @@ TEST_F(WindowsTest, EveryWindowRegistersOnceWhenItsContainerStarts) {
     container->Start();
 
     // The heads-up window is disposable, so the container makes it before the other three.
-    EXPECT_EQ(windows->Types(),
+    EXPECT_EQ(Types(*windows),
               (std::vector<const std::type_info*>{&typeid(HUDWindow), &typeid(StartWindow),
                                                   &typeid(VictoryWindow), &typeid(DefeatWindow)}));
 
