@@ -1,0 +1,29 @@
+#include "CodeBase/Logic/General/Commands/WaitDestroyAllEnemiesCommand.h"
+
+#include <utility>
+
+#include "engine/core/Exceptions.h"
+#include "engine/ecs/Filter.h"
+#include "engine/tasks/FrameAwaitable.h"
+
+namespace CodeBase {
+
+namespace {
+
+engine::Task<> WaitWhileAny(std::shared_ptr<engine::Filter> enemyFilter,
+                            engine::CancellationToken cancellationToken) {
+    if (!enemyFilter) {
+        throw engine::InvalidOperationException("WaitDestroyAllEnemiesCommand: no enemy filter");
+    }
+    co_await engine::WaitWhile([enemyFilter] { return enemyFilter->GetEntitiesCount() > 0; },
+                               std::move(cancellationToken));
+}
+
+}  // namespace
+
+engine::Task<> WaitDestroyAllEnemiesCommand::ExecuteAsync(
+    engine::CancellationToken cancellationToken) {
+    return WaitWhileAny(_enemyFilter, std::move(cancellationToken));
+}
+
+}  // namespace CodeBase

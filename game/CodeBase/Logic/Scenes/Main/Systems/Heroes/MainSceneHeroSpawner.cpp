@@ -1,0 +1,59 @@
+#include "CodeBase/Logic/Scenes/Main/Systems/Heroes/MainSceneHeroSpawner.h"
+
+#include <utility>
+
+#include "CodeBase/Logic.Interfaces/General/Factories/Objects/Heroes/IHeroFactory.h"
+#include "CodeBase/Logic.Interfaces/General/Providers/Objects/Levels/ILevelProvider.h"
+#include "CodeBase/Logic/General/Views/Levels/LevelMediator.h"
+#include "CodeBase/UI.Interfaces/General/Windows/Start/IStartWindow.h"
+#include "engine/scene/Transform.h"
+#include "engine/tasks/FrameAwaitable.h"
+#include "engine/tasks/OperationCanceled.h"
+
+namespace CodeBase {
+
+namespace {
+
+bool HasLevel(const ILevelProvider& levelProvider) {
+    const engine::Ref<LevelMediator>& level = levelProvider.Level().Value();
+    return level && level->HeroPoint();
+}
+
+}  // namespace
+
+MainSceneHeroSpawner::MainSceneHeroSpawner(std::shared_ptr<IHeroFactory> heroFactory,
+                                           std::shared_ptr<ILevelProvider> levelProvider,
+                                           std::shared_ptr<IStartWindow> startWindow)
+    : _heroFactory(std::move(heroFactory)),
+      _levelProvider(std::move(levelProvider)),
+      _startWindow(std::move(startWindow)) {
+    _onPlayButtonClickToken =
+        _startWindow->OnPlayButtonClick().Add([this] { OnPlayButtonClick(); });
+}
+
+void MainSceneHeroSpawner::Dispose() {
+    _startWindow->OnPlayButtonClick().Remove(_onPlayButtonClickToken);
+    _onPlayButtonClickToken = 0;
+    _cancellationTokenSource.Cancel();
+}
+
+void MainSceneHeroSpawner::OnPlayButtonClick() {
+    SpawnHeroAsync(shared_from_this()).Forget();
+}
+
+engine::Task<> MainSceneHeroSpawner::SpawnHeroAsync(std::shared_ptr<MainSceneHeroSpawner> self) {
+    if (!HasLevel(*self->_levelProvider)) {
+        std::shared_ptr<ILevelProvider> levelProvider = self->_levelProvider;
+        try {
+            co_await engine::WaitUntil([levelProvider] { return HasLevel(*levelProvider); },
+                                       self->_cancellationTokenSource.Token());
+        } catch (const engine::OperationCanceled&) {
+            co_return;
+        }
+    }
+    const engine::Vector3 position = self->_levelProvider->Level().Value()->HeroPoint()->Position();
+    co_await self->_heroFactory->SpawnAsync(position);
+    self->_isReady.SetValue(true);
+}
+
+}  // namespace CodeBase
