@@ -1,14 +1,53 @@
 #include <cstdio>
-#include <cstring>
+#include <string>
 
+#include "GameSetup.h"
+#include "engine/anim/AnimatorPoser.h"
 #include "engine/core/BuildInfo.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("%s %s\n", engine::build::kName, engine::build::kVersion);
-            return 0;
-        }
+    const char* program = argc > 0 ? argv[0] : "game";
+    const engine::CommandLine::Result parsed = engine::CommandLine::Parse(argc, argv);
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "%s: %s\n%s", program, parsed.error.c_str(),
+                     engine::CommandLine::Usage(program).c_str());
+        return 2;
     }
-    return 0;
+    const engine::CommandLineOptions& options = parsed.options;
+    if (options.help) {
+        std::printf("%s", engine::CommandLine::Usage(program).c_str());
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s %s\n", engine::build::kName, engine::build::kVersion);
+        return 0;
+    }
+
+    engine::EngineSettings settings;
+    if (options.seed) {
+        settings.seed = *options.seed;
+    }
+    settings.isEditor = !options.device;
+    settings.isMobilePlatform = options.device;
+    engine::Engine engine(settings);
+
+    engine::ApplicationSettings appSettings;
+    appSettings.title = engine::build::kName;
+    appSettings.fixedDeltaTime = options.fixedDeltaTime;
+    appSettings.maxFrames = options.frames;
+    appSettings.screenshotPath = options.screenshotPath;
+    engine::Application app(engine, appSettings);
+    std::string error;
+    if (!app.Open(error)) {
+        std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+        return 1;
+    }
+    // Models built from primitives move with their animators.
+    engine::AnimatorPoser poser;
+    app.Renderer().SetPoseProvider(&poser);
+    SetUpGame(engine);
+    return app.Run();
 }

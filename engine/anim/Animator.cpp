@@ -17,19 +17,6 @@ using ParameterType = AnimatorControllerParameterType;
 // Normalised times summed from float frame steps land a hair short of whole values.
 constexpr float kTimeTolerance = 1e-5f;
 
-const char* TypeName(ParameterType type) {
-    switch (type) {
-        case ParameterType::Float:
-            return "float";
-        case ParameterType::Int:
-            return "int";
-        case ParameterType::Bool:
-            return "bool";
-        case ParameterType::Trigger:
-            return "trigger";
-    }
-    return "?";
-}
 
 }  // namespace
 
@@ -140,8 +127,8 @@ int Animator::Parameter(std::int32_t hash, std::string_view name, ParameterType 
     const AnimatorControllerParameter& parameter =
         controller->Parameters()[static_cast<std::size_t>(index)];
     if (parameter.type != type && !(orTrigger && parameter.type == ParameterType::Trigger)) {
-        WarnOnce(hash, "parameter '" + parameter.name + "' is a " + TypeName(parameter.type) +
-                           ", not a " + TypeName(type));
+        WarnOnce(hash, "parameter '" + parameter.name + "' is a " + ParameterTypeName(parameter.type) +
+                           ", not a " + ParameterTypeName(type));
         return -1;
     }
     return index;

@@ -36,21 +36,21 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-const char* TypeName(ParameterType type) {
+}  // namespace
+
+const char* ParameterTypeName(AnimatorControllerParameterType type) noexcept {
     switch (type) {
-        case ParameterType::Float:
+        case AnimatorControllerParameterType::Float:
             return "float";
-        case ParameterType::Int:
+        case AnimatorControllerParameterType::Int:
             return "int";
-        case ParameterType::Bool:
+        case AnimatorControllerParameterType::Bool:
             return "bool";
-        case ParameterType::Trigger:
+        case AnimatorControllerParameterType::Trigger:
             return "trigger";
     }
     return "?";
 }
-
-}  // namespace
 
 // Reads a controller and gathers every problem on the way; a part that is wrong is left out so
 // that the rest can still be checked without repeating the same problem.
@@ -228,7 +228,7 @@ private:
                     return true;
                 }
                 Problem(where, std::string("expected true or false for a ") +
-                                   TypeName(parameter.type) + " parameter, found " + Shown(value));
+                                   ParameterTypeName(parameter.type) + " parameter, found " + Shown(value));
                 return false;
         }
         return false;
@@ -446,7 +446,7 @@ private:
             return false;
         }
         const std::string quoted =
-            "'" + std::string(name) + "' is a " + TypeName(parameter->type) + " parameter";
+            "'" + std::string(name) + "' is a " + ParameterTypeName(parameter->type) + " parameter";
         switch (parameter->type) {
             case ParameterType::Trigger:
                 if (condition.mode != AnimatorConditionMode::If) {

@@ -45,6 +45,9 @@ namespace engine {
 
 enum class AnimatorControllerParameterType : std::uint8_t { Float, Int, Bool, Trigger };
 
+// "float", "int", "bool" or "trigger", as files and messages name them.
+const char* ParameterTypeName(AnimatorControllerParameterType type) noexcept;
+
 struct AnimatorControllerParameter {
     std::string name;
     std::int32_t nameHash = 0;

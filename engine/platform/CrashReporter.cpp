@@ -1,5 +1,7 @@
 #include "engine/platform/CrashReporter.h"
 
+#include "engine/tasks/TaskCompletionSource.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -229,6 +231,16 @@ std::string CrashReporter::Write(const std::string& text, const std::string& sta
         return problem;
     }
     return "no free file name";
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Task<DependencyStatus> CrashReporter::CheckAndFixDependenciesAsync() {
+    TaskCompletionSource<DependencyStatus> source;
+    CheckAndFixDependencies([source](DependencyStatus status) mutable { source.TrySetResult(status); });
+    return source.Task();
 }
 
 }  // namespace engine

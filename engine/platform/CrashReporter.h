@@ -38,6 +38,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/tasks/Task.h"
 #include "engine/core/Event.h"
 
 namespace engine {
@@ -68,6 +69,8 @@ public:
     // See the header comment for when `done` runs. An exception leaving `done` is reported as an
     // uncaught frame error.
     void CheckAndFixDependencies(DependencyCallback done);
+    // The same check as a task, completing with the status.
+    Task<DependencyStatus> CheckAndFixDependenciesAsync();
     void SetDependencyStatusForTesting(DependencyStatus status) noexcept { status_ = status; }
 
     void SetReportUncaughtExceptionsAsFatal(bool enabled) noexcept { enabled_ = enabled; }

@@ -50,13 +50,6 @@ void Transform::Recompute() const {
     dirty_ = false;
 }
 
-const Matrix4x4& Transform::LocalToWorldMatrix() const {
-    if (dirty_) {
-        Recompute();
-    }
-    return localToWorld_;
-}
-
 Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
 void Transform::SetLocalPosition(const Vector3& position) {
@@ -79,11 +72,6 @@ void Transform::SetLocalEulerAngles(const Vector3& angles) { SetLocalRotation(Qu
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     localPosition_ = position;
     SetLocalRotation(rotation);
-}
-
-Vector3 Transform::Position() const {
-    const Matrix4x4& m = LocalToWorldMatrix();
-    return Vector3(m(0, 3), m(1, 3), m(2, 3));
 }
 
 void Transform::SetPosition(const Vector3& position) {

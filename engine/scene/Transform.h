@@ -32,7 +32,11 @@ public:
     void SetLocalEulerAngles(const Vector3& angles);
     void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
-    Vector3 Position() const;
+    // Inline: read for every actor every frame; a clean cache answers without a call.
+    Vector3 Position() const {
+        const Matrix4x4& m = LocalToWorldMatrix();
+        return Vector3(m(0, 3), m(1, 3), m(2, 3));
+    }
     void SetPosition(const Vector3& position);
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& rotation);
@@ -48,7 +52,12 @@ public:
     // Turns the transform so that its forward axis is `forward` (its up kept toward world up).
     void SetForward(const Vector3& forward);
 
-    const Matrix4x4& LocalToWorldMatrix() const;
+    const Matrix4x4& LocalToWorldMatrix() const {
+        if (dirty_) {
+            Recompute();
+        }
+        return localToWorld_;
+    }
     Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;

@@ -60,7 +60,9 @@ private:
 
 class CombatTestAssets final : public IAddressableService {
 public:
-    void Put(std::string key, std::shared_ptr<engine::Object> asset) { _assets[std::move(key)] = std::move(asset); }
+    void Put(std::string key, std::shared_ptr<engine::Object> asset) {
+        _assets[std::move(key)] = std::move(asset);
+    }
     // Loads complete this many frames after their request (1: in the next frame's update).
     void SetLoadFrames(int frames) noexcept { _loadFrames = frames; }
     const std::vector<std::string>& Requests() const noexcept { return _requests; }
@@ -70,8 +72,8 @@ public:
         _requests.push_back(addressableName);
         return Serve(this, std::move(addressableName), &type, _loadFrames);
     }
-    engine::Task<std::shared_ptr<engine::Object>> LoadObjectAsync(engine::AssetReference assetReference,
-                                                                  const AssetType& type) override {
+    engine::Task<std::shared_ptr<engine::Object>> LoadObjectAsync(
+        engine::AssetReference assetReference, const AssetType& type) override {
         return LoadObjectAsync(assetReference.RuntimeKey(), type);
     }
     engine::Task<std::vector<std::shared_ptr<engine::SceneObject>>> LoadAsync(
@@ -81,7 +83,8 @@ public:
     void ReleaseAsset(const std::string&) override {}
 
 private:
-    static engine::Task<std::shared_ptr<engine::Object>> Serve(CombatTestAssets* self, std::string key,
+    static engine::Task<std::shared_ptr<engine::Object>> Serve(CombatTestAssets* self,
+                                                               std::string key,
                                                                const AssetType* type, int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             co_await engine::Yield();

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "CombatTestEcs.h"
 #include "CodeBase/Data/Static/Configs/Enemies/EnemyConfig.h"
+#include "CodeBase/Data/Static/Configs/Enemies/EnemyWaveCyclesSettings.h"
 #include "CodeBase/Logic/General/Providers/Configs/Enemies/EnemyConfigProvider.h"
+#include "CodeBase/Logic/General/Providers/Configs/Enemies/EnemyWaveCyclesSettingsProvider.h"
+#include "CombatTestEcs.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/AssetError.h"
 #include "engine/core/Engine.h"
@@ -45,15 +47,17 @@ TEST(EnemyConfigProviderTest, AKindOutsideTheSixFailsWithAnOutOfRangeErrorAndLoa
     auto assets = std::make_shared<CombatTestAssets>();
     EnemyConfigProvider provider(assets);
     for (const int value : {6, -1}) {
-        engine::Task<std::shared_ptr<EnemyConfig>> load = provider.GetConfigAsync(static_cast<EnemyType>(value));
+        engine::Task<std::shared_ptr<EnemyConfig>> load =
+            provider.GetConfigAsync(static_cast<EnemyType>(value));
         ASSERT_TRUE(load.IsFaulted()) << value;
         try {
             load.Result();
             ADD_FAILURE() << "no error for " << value;
         } catch (const engine::ArgumentOutOfRangeException& error) {
             EXPECT_EQ(error.ParamName(), "type");
-            EXPECT_NE(std::string(error.what()).find("Actual value was " + std::to_string(value) + "."),
-                      std::string::npos)
+            EXPECT_NE(
+                std::string(error.what()).find("Actual value was " + std::to_string(value) + "."),
+                std::string::npos)
                 << error.what();
         }
     }
@@ -64,16 +68,19 @@ class EnemyConfigFileTest : public ::testing::Test {
 protected:
     EnemyConfigFileTest() {
         root = std::filesystem::temp_directory_path() /
-               ("combat-config-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("combat-config-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(root);
         engine::AssetCatalogue::Instance().SetContentRoot(root);
     }
     ~EnemyConfigFileTest() override { std::filesystem::remove_all(root); }
 
+    template <class T = EnemyConfig>
     engine::AssetHandle Load(const std::string& text) {
-        std::ofstream(root / "Enemy.json") << text;
-        engine::AssetCatalogue::Instance().AddEntry({"Enemy_1_config", "guid-enemy-1", "EnemyConfig", "Enemy.json"});
-        engine::AssetHandle handle = engine::AssetCatalogue::Instance().LoadAssetAsync<EnemyConfig>("Enemy_1_config");
+        const std::string type(engine::SimpleTypeName<T>());
+        std::ofstream(root / (type + ".json")) << text;
+        engine::AssetCatalogue::Instance().AddEntry({type, "guid-" + type, type, type + ".json"});
+        engine::AssetHandle handle = engine::AssetCatalogue::Instance().LoadAssetAsync<T>(type);
         engine.Tick(0.02);
         return handle;
     }
@@ -100,10 +107,26 @@ TEST_F(EnemyConfigFileTest, AHealthBelowOneFailsTheLoadNamingTheFileAndTheField)
         std::rethrow_exception(handle.Error());
     } catch (const engine::AssetError& error) {
         const std::string message = error.what();
-        EXPECT_NE(message.find("Enemy.json"), std::string::npos) << message;
+        EXPECT_NE(message.find("EnemyConfig.json"), std::string::npos) << message;
         EXPECT_NE(message.find("_health"), std::string::npos) << message;
         EXPECT_NE(message.find("at least 1"), std::string::npos) << message;
     }
+}
+
+TEST_F(EnemyConfigFileTest, TheWaveCyclesSettingsListTheirCyclesAndTheirProviderLoadsNothing) {
+    engine::AssetHandle handle = Load<EnemyWaveCyclesSettings>(
+        R"({"type": "EnemyWaveCyclesSettings", "_cycles": [{"Id": "A"}, {"Id": "B"}]})");
+    auto* settings = handle.ResultAs<EnemyWaveCyclesSettings>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->Cycles().size(), 2u);
+    EXPECT_EQ(settings->Cycles()[1].Id, "B");
+    EXPECT_TRUE(settings->Cycles()[1].Waves.empty());
+
+    auto assets = std::make_shared<CombatTestAssets>();
+    EnemyWaveCyclesSettingsProvider provider(assets);
+    engine.Tick(0.02);
+    engine.Tick(0.02);
+    EXPECT_TRUE(assets->Requests().empty());
 }
 
 }  // namespace

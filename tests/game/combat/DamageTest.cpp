@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "CombatTestEcs.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Effects/BlockDamageEffect.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/DamageVisualizationEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/DeathEvent.h"
@@ -17,6 +16,7 @@
 #include "CodeBase/Logic/General/Systems/DamageCalculationSystem.h"
 #include "CodeBase/Logic/General/Systems/DamageVisualizationSystem.h"
 #include "CodeBase/Logic/General/Systems/DestroySystem.h"
+#include "CombatTestEcs.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -46,16 +46,19 @@ protected:
         ecs->Add<HealthParameters>(entity) = HealthParameters(health);
         engine::SceneObject* object = engine::SceneObject::Create("Actor");
         ecs->Add<SceneObjectComponent>(entity) = SceneObjectComponent(object);
-        auto* first = engine::SceneObject::Create("Body", object->GetTransform())->AddComponent<MeshRenderer>();
+        auto* first = engine::SceneObject::Create("Body", object->GetTransform())
+                          ->AddComponent<MeshRenderer>();
         first->SetSharedMaterials({body, eyes});
-        auto* second = engine::SceneObject::Create("Head", object->GetTransform())->AddComponent<MeshRenderer>();
+        auto* second = engine::SceneObject::Create("Head", object->GetTransform())
+                           ->AddComponent<MeshRenderer>();
         second->SetSharedMaterials({body});
         ecs->Add<MeshRendererComponent>(entity).MeshRenderers = {first, second};
         return entity;
     }
     void Hit(int entity, int damage) { ecs->Add<TakeDamageEvent>(entity).Damage = damage; }
     bool Flashing(int entity) {
-        for (const Ref<MeshRenderer>& renderer : ecs->Get<MeshRendererComponent>(entity).MeshRenderers) {
+        for (const Ref<MeshRenderer>& renderer :
+             ecs->Get<MeshRendererComponent>(entity).MeshRenderers) {
             for (const Ref<Material>& material : renderer->SharedMaterials()) {
                 if (material != flash.get()) {
                     return false;
@@ -105,7 +108,8 @@ TEST_F(DamageTest, AHitLowersHealthUnlessItIsBlockedBelowOneOrTheTargetIsDead) {
         }
         Hit(entity, c.damage);
         engine.Tick(kFrame);
-        EXPECT_FALSE(ecs->Has<TakeDamageEvent>(entity)) << c.name << ": the event is always consumed";
+        EXPECT_FALSE(ecs->Has<TakeDamageEvent>(entity))
+            << c.name << ": the event is always consumed";
         EXPECT_EQ(ecs->Get<HealthParameters>(entity).CurrentHealth, c.healthAfter) << c.name;
         EXPECT_EQ(ecs->Has<DeathEvent>(entity), c.dies) << c.name;
         EXPECT_EQ(ecs->Has<DamageVisualizationEvent>(entity), c.flashes) << c.name;
@@ -139,7 +143,8 @@ TEST_F(DamageTest, OneFlashStartsPerFrameAcrossTheWorldAndRestoresTheOwnMaterial
     EXPECT_FALSE(ecs->Has<DamageVisualizationEvent>(a));
     EXPECT_TRUE(ShowsOwnMaterials(b)) << "the second request waits for the next frame";
     EXPECT_TRUE(ecs->Has<DamageVisualizationEvent>(b));
-    EXPECT_EQ(ecs->Get<DamageVisualizationProcess>(a).Duration, DamageVisualizationSystem::Duration);
+    EXPECT_EQ(ecs->Get<DamageVisualizationProcess>(a).Duration,
+              DamageVisualizationSystem::Duration);
 
     engine.Tick(0.06);
     EXPECT_TRUE(Flashing(a));
@@ -169,11 +174,13 @@ TEST_F(DamageTest, HitsDuringAFlashGiveExactlyOneMoreFlashFromTheFrameAfterItEnd
     }
     EXPECT_EQ(ecs->Get<HealthParameters>(entity).CurrentHealth, 6);
     EXPECT_TRUE(ShowsOwnMaterials(entity));
-    EXPECT_TRUE(ecs->Has<DamageVisualizationEvent>(entity)) << "one pending request for all three hits";
+    EXPECT_TRUE(ecs->Has<DamageVisualizationEvent>(entity))
+        << "one pending request for all three hits";
 
     for (int frame = 0; frame < 3; ++frame) {
         engine.Tick(0.04);
-        EXPECT_TRUE(Flashing(entity)) << "the further flash runs from the frame after the first ends";
+        EXPECT_TRUE(Flashing(entity))
+            << "the further flash runs from the frame after the first ends";
     }
     engine.Tick(0.04);
     EXPECT_TRUE(ShowsOwnMaterials(entity));
@@ -245,7 +252,8 @@ TEST_F(DamageTest, ARemovalDueAfterTheWorldWasReplacedTouchesNothingOfTheNewWorl
     ecs->ReplaceWorld();
     const int newcomer = Actor(3);
     ASSERT_EQ(newcomer, entity) << "the new world hands out the same id";
-    const Ref<engine::SceneObject> newObject = ecs->Get<SceneObjectComponent>(newcomer).SceneObject();
+    const Ref<engine::SceneObject> newObject =
+        ecs->Get<SceneObjectComponent>(newcomer).SceneObject();
     for (int frame = 0; frame < 8; ++frame) {
         engine.Tick(0.25);
     }

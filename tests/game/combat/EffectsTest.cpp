@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "CombatTestEcs.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Effects/BlockDamageEffect.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Effects/SlowMovementEffect.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/MovementSpeedParameters.h"
@@ -10,6 +9,7 @@
 #include "CodeBase/Logic/General/Systems/Effects/BlockDamageEffectSystem.h"
 #include "CodeBase/Logic/General/Systems/Effects/SlowMovementEffectSystem.h"
 #include "CodeBase/Logic/General/Systems/Movements/MovementSpeedSystem.h"
+#include "CombatTestEcs.h"
 #include "engine/core/Engine.h"
 
 namespace CodeBase {
@@ -28,7 +28,8 @@ TEST_F(EffectsTest, TheSpeedIsTheDefaultOneDividedByTheSlowsIntensityWhileItLast
     ecs->Add<MovementSpeedParameters>(actor) = MovementSpeedParameters(HeroConstants::MoveSpeed);
     ecs->Get<MovementSpeedParameters>(actor).CurrentSpeed = 9.0f;
     engine.Tick(0.25);
-    EXPECT_FLOAT_EQ(ecs->Get<MovementSpeedParameters>(actor).CurrentSpeed, 2.6f) << "overwritten every frame";
+    EXPECT_FLOAT_EQ(ecs->Get<MovementSpeedParameters>(actor).CurrentSpeed, 2.6f)
+        << "overwritten every frame";
 
     ecs->Add<SlowMovementEffect>(actor) = SlowMovementEffect(2.0f, 0.5f);
     engine.Tick(0.25);
@@ -37,7 +38,8 @@ TEST_F(EffectsTest, TheSpeedIsTheDefaultOneDividedByTheSlowsIntensityWhileItLast
     EXPECT_FLOAT_EQ(ecs->Get<MovementSpeedParameters>(actor).CurrentSpeed, 1.3f);
     EXPECT_FALSE(ecs->Has<SlowMovementEffect>(actor));
     engine.Tick(0.25);
-    EXPECT_FLOAT_EQ(ecs->Get<MovementSpeedParameters>(actor).CurrentSpeed, 2.6f) << "the slow does not accumulate";
+    EXPECT_FLOAT_EQ(ecs->Get<MovementSpeedParameters>(actor).CurrentSpeed, 2.6f)
+        << "the slow does not accumulate";
 }
 
 template <class Effect, class System>
@@ -50,7 +52,8 @@ void ExpectCountdown(engine::Engine& engine, const std::shared_ptr<CombatTestEcs
     engine.Tick(0.25);
     EXPECT_FLOAT_EQ(ecs->template Get<Effect>(actor).Duration, 0.25f);
     engine.Tick(0.25);
-    EXPECT_FALSE(ecs->template Has<Effect>(actor)) << "removed in the tick that brings it to exactly 0";
+    EXPECT_FALSE(ecs->template Has<Effect>(actor))
+        << "removed in the tick that brings it to exactly 0";
 }
 
 TEST_F(EffectsTest, EffectsLoseTheFramesDeltaTimeAndGoAtZero) {

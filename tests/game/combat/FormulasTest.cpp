@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "CombatTestEcs.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/DeathEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/EnemyTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/TransformComponent.h"
 #include "CodeBase/Logic/General/Formulas/EnemyFormulas.h"
+#include "CombatTestEcs.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

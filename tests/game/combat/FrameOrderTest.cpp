@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "CombatTestEcs.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Effects/SlowMovementEffect.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/AttackSeriesEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/StrafeEvent.h"
@@ -30,6 +29,7 @@
 #include "CodeBase/Logic/General/Systems/Movements/MovementSpeedSystem.h"
 #include "CodeBase/Logic/General/Systems/Movements/StrafeSystem.h"
 #include "CodeBase/Logic/General/Systems/StaminaSystem.h"
+#include "CombatTestEcs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavigationAgent.h"
@@ -103,14 +103,16 @@ TEST(FrameOrderTest, EventsOfTheTreesReachTheLaterSystemsInTheirFrameAndTheEarli
     EXPECT_EQ(ecs->Get<KnifeItemParameters>(hero).CurrentCharges, 2);
     EXPECT_EQ(ecs->Get<AttackSeriesParameters>(hero).AttackCount, 1);
     EXPECT_FLOAT_EQ(ecs->Get<StrafeEvent>(hero).Time, kFrame);
-    EXPECT_GT(heroObject->GetTransform()->Position().z, 0.0f) << "the strafe moves in its first frame";
+    EXPECT_GT(heroObject->GetTransform()->Position().z, 0.0f)
+        << "the strafe moves in its first frame";
     EXPECT_TRUE(ecs->Has<TakeDamageEvent>(enemy)) << "the hit waits for the next frame";
     EXPECT_EQ(ecs->Get<HealthParameters>(enemy).CurrentHealth, 1);
     EXPECT_FLOAT_EQ(ecs->Get<MovementSpeedParameters>(hero).CurrentSpeed, 2.6f);
 
     engine.Tick(kFrame);  // frame N + 1
     EXPECT_EQ(ecs->Get<HealthParameters>(enemy).CurrentHealth, 0);
-    EXPECT_TRUE(ecs->Has<DamageVisualizationProcess>(enemy)) << "the flash of the hit starts in N + 1";
+    EXPECT_TRUE(ecs->Has<DamageVisualizationProcess>(enemy))
+        << "the flash of the hit starts in N + 1";
     EXPECT_EQ(renderer->SharedMaterial(), flash.get());
     EXPECT_TRUE(ecs->Has<DestroyProcess>(enemy)) << "and its removal is scheduled in N + 1";
     EXPECT_FLOAT_EQ(ecs->Get<MovementSpeedParameters>(hero).CurrentSpeed, 1.3f);

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "CombatTestEcs.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/AttackSeriesEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/StrafeEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/SubtractStaminaEvent.h"
@@ -14,6 +13,7 @@
 #include "CodeBase/Logic/General/Systems/AttackSeriesSystem.h"
 #include "CodeBase/Logic/General/Systems/Movements/StrafeSystem.h"
 #include "CodeBase/Logic/General/Systems/StaminaSystem.h"
+#include "CombatTestEcs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"

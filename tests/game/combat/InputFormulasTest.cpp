@@ -35,8 +35,8 @@ protected:
     static Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
     // An image whose bottom-left corner is at `position` in its parent, in screen pixels.
-    static engine::SceneObject* Image(const std::string& name, engine::Transform* parent, Vector2 position,
-                                      Vector2 size) {
+    static engine::SceneObject* Image(const std::string& name, engine::Transform* parent,
+                                      Vector2 position, Vector2 size) {
         engine::SceneObject* object = engine::SceneObject::Create(name, parent);
         auto* rect = object->AddComponent<engine::RectTransform>();
         rect->SetPlacement(Vector2(0, 0), Vector2(0, 0), position, size);
@@ -72,7 +72,8 @@ TEST_F(InputFormulasTest, StickInputBecomesAGroundDirectionRelativeToTheMainCame
 TEST_F(InputFormulasTest, HitTestsFindExactlyTheGivenObjectsUnderThePoint) {
     engine::SceneObject* canvas = engine::SceneObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
-    engine::SceneObject* background = Image("Background", canvas->GetTransform(), {0, 0}, {200, 200});
+    engine::SceneObject* background =
+        Image("Background", canvas->GetTransform(), {0, 0}, {200, 200});
     engine::SceneObject* handle = Image("Handle", background->GetTransform(), {75, 75}, {50, 50});
     engine::SceneObject* panel = engine::SceneObject::Create("Panel", canvas->GetTransform());
     auto* panelRect = panel->AddComponent<engine::RectTransform>();

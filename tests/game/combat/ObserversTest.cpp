@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "CombatTestEcs.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/TakeDamageEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/HealthParameters.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/BossTag.h"
@@ -12,6 +11,7 @@
 #include "CodeBase/Logic/General/Observers/Enemies/BossHealthObserver.h"
 #include "CodeBase/Logic/General/Observers/Hero/HeroHealthObserver.h"
 #include "CodeBase/Logic/General/Systems/DamageCalculationSystem.h"
+#include "CombatTestEcs.h"
 #include "engine/core/Engine.h"
 
 namespace CodeBase {
@@ -43,8 +43,10 @@ TEST_F(ObserversTest, HeroHealthPublishesWhatThePreviousFramesDamageLeftOnceEach
     DamageCalculationSystem damage(ecs);
     std::vector<int> max;
     std::vector<int> current;
-    engine::DisposablePtr a = observer.MaxHealth().Subscribe([&](int value) { max.push_back(value); });
-    engine::DisposablePtr b = observer.CurrentHealth().Subscribe([&](int value) { current.push_back(value); });
+    engine::DisposablePtr a =
+        observer.MaxHealth().Subscribe([&](int value) { max.push_back(value); });
+    engine::DisposablePtr b =
+        observer.CurrentHealth().Subscribe([&](int value) { current.push_back(value); });
     EXPECT_EQ(max, std::vector<int>{0}) << "no hero yet: 0 at once";
     Frames(2);
 
@@ -83,13 +85,15 @@ TEST_F(ObserversTest, WithTwoBossesTheValuesHoldTheLaterOneInFilterOrder) {
     EXPECT_EQ(observer.CurrentHealth().Value(), 4);
     EXPECT_EQ(current, (std::vector<int>{0, 10, 4}));
     Frames(1);
-    EXPECT_EQ(current, (std::vector<int>{0, 10, 4, 10, 4})) << "each difference along the way notifies";
+    EXPECT_EQ(current, (std::vector<int>{0, 10, 4, 10, 4}))
+        << "each difference along the way notifies";
 }
 
 TEST_F(ObserversTest, TheBossFightFlagFollowsBossEntitiesOnASecondInterval) {
     BossFightObserver observer(ecs);
     std::vector<bool> seen;
-    engine::DisposablePtr subscription = observer.IsFight().Subscribe([&](bool value) { seen.push_back(value); });
+    engine::DisposablePtr subscription =
+        observer.IsFight().Subscribe([&](bool value) { seen.push_back(value); });
     Frames(14);  // ticks at 1.0 s; the boss comes 0.4 s after it
     const int boss = Actor<BossTag>(20);
     Frames(5);

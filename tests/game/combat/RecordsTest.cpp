@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "CombatTestEcs.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Effects/SlowMovementEffect.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/StrafeEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/Items/KnifeItemParameters.h"
@@ -10,6 +9,7 @@
 #include "CodeBase/Data/Runtime/ECS/Components/Processes/DamageVisualizationProcess.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/AnimatorComponent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/MeshRendererComponent.h"
+#include "CombatTestEcs.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -34,11 +34,13 @@ TEST(RecordsTest, AddedRecordsStartEmptyAndDeletedOnesLeaveNothingBehind) {
     EXPECT_EQ(ecs->Add<SlowMovementEffect>(entity).Intensity, 0.0f);
 
     engine::SceneObject* actor = engine::SceneObject::Create("Actor");
-    ecs->Add<AnimatorComponent>(entity) = AnimatorComponent(actor->AddComponent<engine::Animator>());
+    ecs->Add<AnimatorComponent>(entity) =
+        AnimatorComponent(actor->AddComponent<engine::Animator>());
     EXPECT_TRUE(ecs->Get<AnimatorComponent>(entity).Animator());
 
     DamageVisualizationProcess& process = ecs->Add<DamageVisualizationProcess>(entity);
-    process.CachedSharedMaterials.emplace_back(nullptr, std::vector<engine::Ref<engine::Material>>(2));
+    process.CachedSharedMaterials.emplace_back(nullptr,
+                                               std::vector<engine::Ref<engine::Material>>(2));
     ecs->GetPool<DamageVisualizationProcess>()->Del(entity);
     EXPECT_TRUE(ecs->Add<DamageVisualizationProcess>(entity).CachedSharedMaterials.empty())
         << "a reused slot starts empty";

@@ -181,8 +181,10 @@ TEST_F(TreeFileTest, ABrokenTreeFailsItsLoadNamingTheFileTheNodeAndTheRule) {
 }
 
 TEST_F(TreeFileTest, NodesTheRootDoesNotReachAreLeftOutWithAWarning) {
+    // Nodes 4 and 5 refer to each other: left out, they must not keep each other alive.
     AddTree("Loose", R"({"root": 1, "nodes": [{"id": 1, "type": "RootNode", "Child": 2},
-        {"id": 2, "type": "ScriptedNode"}, {"id": 3, "type": "ScriptedNode", "Label": "loose"}]})");
+        {"id": 2, "type": "ScriptedNode"}, {"id": 3, "type": "ScriptedNode", "Label": "loose"},
+        {"id": 4, "type": "SequenceNode", "Children": [5]}, {"id": 5, "type": "InverterNode", "Child": 4}]})");
     engine::LogCapture log;
     const std::shared_ptr<BehaviorTreeAsset> asset = Load("Loose");
     ASSERT_TRUE(asset);
@@ -190,6 +192,34 @@ TEST_F(TreeFileTest, NodesTheRootDoesNotReachAreLeftOutWithAWarning) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning,
                         "trees/Loose.json: node 3 (ScriptedNode) is not reached from the root"),
               1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not reached from the root"), 3);
+}
+
+TEST(BehaviorTreeNodeRegistry, ListsThePersistedFieldsAndHidesNodeReferencesAndPositions) {
+    struct Case {
+        const char* type;
+        std::vector<std::pair<std::string, bool>> fields;  // name, hidden in the editor
+    };
+    const Case cases[] = {
+        {"RootNode", {{"GraphPosition", true}, {"Child", true}}},
+        {"SequenceNode", {{"GraphPosition", true}, {"Children", true}}},
+        {"RandomNode", {{"GraphPosition", true}, {"Children", true}}},
+        {"InverterNode", {{"GraphPosition", true}, {"Child", true}}},
+        {"LimitSuccessCountNode", {{"GraphPosition", true}, {"Child", true}, {"_count", false}}},
+        {"BehaviorTreeAssetNode", {{"GraphPosition", true}, {"_behaviorTreeAsset", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const engine::TypeInfo* type =
+            engine::TypeRegistry::Instance().Find(std::string_view(c.type));
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->kind, engine::TypeKind::Node);
+        std::vector<std::pair<std::string, bool>> fields;
+        type->ForEachField([&](const engine::FieldInfo& field) {
+            fields.emplace_back(field.name, field.hiddenInEditor);
+        });
+        EXPECT_EQ(fields, c.fields);
+    }
 }
 
 }  // namespace

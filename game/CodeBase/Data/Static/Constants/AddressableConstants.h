@@ -24,8 +24,10 @@ public:
     static constexpr const char* EnemyAttackRangeEffect = "EnemyAttackRangeEffect";
     static constexpr const char* SkeletonKingJumpAttackEffect = "EnemyJumpAttackNotificationEffect";
     static constexpr const char* SkeletonKingJumpEffect = "SkeletonKingJumpEffect";
-    static constexpr const char* EnemyMeleeAttackNotificationEffect = "EnemyMeleeAttackNotificationEffect";
-    static constexpr const char* EnemyLeapAttackNotificationEffect = "EnemyLeapAttackNotificationEffect";
+    static constexpr const char* EnemyMeleeAttackNotificationEffect =
+        "EnemyMeleeAttackNotificationEffect";
+    static constexpr const char* EnemyLeapAttackNotificationEffect =
+        "EnemyLeapAttackNotificationEffect";
     static constexpr const char* StartWindow = "StartWindow";
     static constexpr const char* HUDWindow = "HUDWindow";
     static constexpr const char* VictoryWindow = "VictoryWindow";

@@ -9,7 +9,7 @@ public:
     // Knife charges: the hero's stamina.
     static constexpr int Stamina = 3;
     static constexpr float StaminaRecoveryTime = 1.5f;  // seconds per knife charge
-    static constexpr float ResetAttackSeries = 1.3f;    // seconds without an attack that end a series
+    static constexpr float ResetAttackSeries = 1.3f;  // seconds without an attack that end a series
     static constexpr const char* AnimatorMovementDeviationXParameter = "MovementDeviationX";
     static constexpr const char* AnimatorMovementDeviationYParameter = "MovementDeviationY";
 };

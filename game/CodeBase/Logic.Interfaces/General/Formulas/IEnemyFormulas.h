@@ -13,7 +13,8 @@ public:
     // the origin cannot be told from no enemy).
     virtual engine::Vector3 GetNearestEnemy(engine::Vector3 currentPoint) = 0;
     // Whether an enemy lies closer than `range` (strictly); enemyEntity is the nearest such, or -1.
-    virtual bool TryGetNearestEnemy(engine::Vector3 currentPoint, float range, int& enemyEntity) = 0;
+    virtual bool TryGetNearestEnemy(engine::Vector3 currentPoint, float range,
+                                    int& enemyEntity) = 0;
 };
 
 }  // namespace CodeBase

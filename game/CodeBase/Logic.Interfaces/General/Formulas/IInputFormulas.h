@@ -25,10 +25,12 @@ public:
     virtual bool HasUI(engine::Vector3 clickPosition) = 0;
     // Every UI element under the screen point, topmost first. The list is shared: it is valid
     // only until the next query on this instance.
-    virtual const std::vector<engine::RaycastResult>& GetRaycastResults(engine::Vector3 clickPosition) = 0;
+    virtual const std::vector<engine::RaycastResult>& GetRaycastResults(
+        engine::Vector3 clickPosition) = 0;
     // Whether one of exactly these objects (not their children) is among the UI elements under
     // the screen point, topmost or not.
-    virtual bool HasClick(engine::Vector3 clickPosition, const std::vector<engine::Ref<engine::SceneObject>>& objects) = 0;
+    virtual bool HasClick(engine::Vector3 clickPosition,
+                          const std::vector<engine::Ref<engine::SceneObject>>& objects) = 0;
 };
 
 }  // namespace CodeBase

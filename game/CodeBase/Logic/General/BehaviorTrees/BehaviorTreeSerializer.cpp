@@ -180,6 +180,47 @@ private:
     std::vector<const BaseBehaviorTreeNode*> _path;
 };
 
+// Node references are shared pointers, so nodes that refer to one another in a ring (a refused
+// cycle, or a ring the root does not reach) would keep each other alive: their links are cut.
+void Unlink(BaseBehaviorTreeNode& node) {
+    switch (node.Kind()) {
+        case BehaviorTreeNodeKind::Root:
+            static_cast<RootNode&>(node).Child.reset();
+            break;
+        case BehaviorTreeNodeKind::Decorator:
+            static_cast<DecoratorNode&>(node).Child.reset();
+            break;
+        case BehaviorTreeNodeKind::Composite:
+            static_cast<CompositeNode&>(node).Children.clear();
+            break;
+        case BehaviorTreeNodeKind::Action:
+        case BehaviorTreeNodeKind::SubTree:
+            break;
+    }
+}
+
+// Unlinks every node read, except those kept once the read has succeeded (the ones the root
+// reaches).
+class UnlinkGuard {
+public:
+    explicit UnlinkGuard(std::vector<NodeEntry>& entries) : _entries(entries) {}
+    ~UnlinkGuard() {
+        for (NodeEntry& entry : _entries) {
+            if (!_kept.contains(entry.node.get())) {
+                Unlink(*entry.node);
+            }
+        }
+    }
+    UnlinkGuard(const UnlinkGuard&) = delete;
+    UnlinkGuard& operator=(const UnlinkGuard&) = delete;
+
+    void Keep(const BaseBehaviorTreeNode& node) { _kept.insert(&node); }
+
+private:
+    std::vector<NodeEntry>& _entries;
+    std::unordered_set<const BaseBehaviorTreeNode*> _kept;
+};
+
 const engine::TypeInfo& NodeType(const Json& entry, engine::ReadContext& context) {
     if (!entry.contains("type") || !entry["type"].is_string()) {
         context.Fail("a node needs a \"type\" naming its class");
@@ -277,6 +318,7 @@ engine::LoadedAsset BehaviorTreeSerializer::Read(const Json& json, const std::st
     }
 
     std::vector<NodeEntry> entries;
+    UnlinkGuard unlink(entries);
     ReadNodes(json["nodes"], entries, context);
     for (NodeEntry& entry : entries) {
         ReadFields(entry, context);
@@ -298,7 +340,9 @@ engine::LoadedAsset BehaviorTreeSerializer::Read(const Json& json, const std::st
     TreeChecker checker(context);
     checker.Check(*root);
     for (const NodeEntry& entry : entries) {
-        if (!checker.Reached(*entry.node)) {
+        if (checker.Reached(*entry.node)) {
+            unlink.Keep(*entry.node);
+        } else {
             engine::Log::Warning(displayName + ": " + entry.label +
                                  " is not reached from the root and is left out");
         }

@@ -1,5 +1,6 @@
 #include "CodeBase/Logic/General/Formulas/EnemyFormulas.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/EnemyTag.h"
@@ -9,49 +10,92 @@
 
 namespace CodeBase {
 
+namespace {
+
+// The queries change no component, so the filter is read by position without a walk. Transforms
+// are looked up a block at a time before their positions are read: free of calls, the lookups of a
+// block overlap.
+constexpr int kBlock = 32;
+
+struct EnemyBlock {
+    const engine::Transform* transforms[kBlock];
+    int entities[kBlock];
+    int count = 0;
+};
+
+// The enemies with a live transform at filter positions start .. end - 1 (at most kBlock).
+void GatherBlock(const engine::Filter& enemies, const engine::Pool<TransformComponent>& transforms,
+                 int start, int end, EnemyBlock& block) {
+    block.count = 0;
+    for (int index = start; index < end; ++index) {
+        const int entity = enemies[index];
+        if (!transforms.Has(entity)) {
+            continue;
+        }
+        if (const engine::Transform* transform = transforms.Get(entity).Transform().Get()) {
+            block.transforms[block.count] = transform;
+            block.entities[block.count] = entity;
+            ++block.count;
+        }
+    }
+}
+
+}  // namespace
+
 EnemyFormulas::EnemyFormulas(std::shared_ptr<IEcsService> ecsService)
     : _transformPool(ecsService->GetPool<TransformComponent>()),
       _enemyFilter(ecsService->GetFilter<EnemyTag>().End(512)) {}
 
+// Both queries compare squared distances, which order enemies as distances do and spare a square
+// root per enemy.
+
 engine::Vector3 EnemyFormulas::GetNearestEnemy(engine::Vector3 currentPoint) {
     engine::Vector3 result = engine::Vector3::Zero();
     float best = std::numeric_limits<float>::max();
-    for (int entity : *_enemyFilter) {
-        if (!_transformPool->Has(entity)) {
-            continue;
-        }
-        const engine::Ref<engine::Transform>& transform = _transformPool->Get(entity).Transform();
-        if (!transform) {
-            continue;
-        }
-        const engine::Vector3 position = transform->Position();
-        const float distance = engine::Vector3::Distance(currentPoint, position);
-        if (best > distance) {
-            result = position;
-            best = distance;
+    const engine::Filter& enemies = *_enemyFilter;
+    const engine::Pool<TransformComponent>& transforms = *_transformPool;
+    const int count = enemies.GetEntitiesCount();
+    EnemyBlock block;
+    for (int start = 0; start < count; start += kBlock) {
+        GatherBlock(enemies, transforms, start, std::min(start + kBlock, count), block);
+        for (int i = 0; i < block.count; ++i) {
+            const engine::Vector3 position = block.transforms[i]->Position();
+            const float distanceSqr = (position - currentPoint).SqrMagnitude();
+            if (best > distanceSqr) {
+                result = position;
+                best = distanceSqr;
+            }
         }
     }
     return result;
 }
 
-bool EnemyFormulas::TryGetNearestEnemy(engine::Vector3 currentPoint, float range, int& enemyEntity) {
+bool EnemyFormulas::TryGetNearestEnemy(engine::Vector3 currentPoint, float range,
+                                       int& enemyEntity) {
     enemyEntity = -1;
+    if (!(range > 0.0f)) {
+        return false;  // no distance is below it
+    }
+    const float rangeSqr = range * range;
     float best = std::numeric_limits<float>::max();
-    for (int entity : *_enemyFilter) {
-        if (!_transformPool->Has(entity)) {
-            continue;
-        }
-        const engine::Ref<engine::Transform>& transform = _transformPool->Get(entity).Transform();
-        if (!transform) {
-            continue;
-        }
-        const float distance = engine::Vector3::Distance(currentPoint, transform->Position());
-        if (best > distance && distance < range) {
-            enemyEntity = entity;
-            best = distance;
+    int nearest = -1;
+    const engine::Filter& enemies = *_enemyFilter;
+    const engine::Pool<TransformComponent>& transforms = *_transformPool;
+    const int count = enemies.GetEntitiesCount();
+    EnemyBlock block;
+    for (int start = 0; start < count; start += kBlock) {
+        GatherBlock(enemies, transforms, start, std::min(start + kBlock, count), block);
+        for (int i = 0; i < block.count; ++i) {
+            const float distanceSqr =
+                (block.transforms[i]->Position() - currentPoint).SqrMagnitude();
+            if (best > distanceSqr && distanceSqr < rangeSqr) {
+                nearest = block.entities[i];
+                best = distanceSqr;
+            }
         }
     }
-    return enemyEntity != -1;
+    enemyEntity = nearest;
+    return nearest != -1;
 }
 
 }  // namespace CodeBase

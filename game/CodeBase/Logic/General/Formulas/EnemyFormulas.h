@@ -1,8 +1,9 @@
 #pragma once
 // Nearest-enemy queries: straight-line distances in three dimensions to the transforms of the
-// entities with EnemyTag, walked in filter order; a tie goes to the enemy first in that order.
-// Enemies without a transform are passed over. Each query walks the filter once and allocates
-// nothing. Bound to the entity world current at construction.
+// entities with EnemyTag, looked at in filter order; a tie goes to the enemy first in that order,
+// and a range of 0 or less finds nothing. Enemies without a live transform are passed over. Each
+// query reads the filter once and allocates nothing. Bound to the entity world current at
+// construction.
 
 #include <memory>
 

@@ -39,7 +39,8 @@ bool InputFormulas::HasUI(engine::Vector3 clickPosition) {
     return !GetRaycastResults(clickPosition).empty();
 }
 
-const std::vector<engine::RaycastResult>& InputFormulas::GetRaycastResults(engine::Vector3 clickPosition) {
+const std::vector<engine::RaycastResult>& InputFormulas::GetRaycastResults(
+    engine::Vector3 clickPosition) {
     _pointerEventData.position = engine::Vector2(clickPosition.x, clickPosition.y);
     engine::EventSystem::Current().RaycastAll(_pointerEventData.position, _raycastResults);
     return _raycastResults;

@@ -22,8 +22,10 @@ public:
 
     engine::Vector3 ConvertInputToDirection(engine::Vector2 input) override;
     bool HasUI(engine::Vector3 clickPosition) override;
-    const std::vector<engine::RaycastResult>& GetRaycastResults(engine::Vector3 clickPosition) override;
-    bool HasClick(engine::Vector3 clickPosition, const std::vector<engine::Ref<engine::SceneObject>>& objects) override;
+    const std::vector<engine::RaycastResult>& GetRaycastResults(
+        engine::Vector3 clickPosition) override;
+    bool HasClick(engine::Vector3 clickPosition,
+                  const std::vector<engine::Ref<engine::SceneObject>>& objects) override;
 
 private:
     // Where a UI query points.

@@ -10,10 +10,12 @@ namespace CodeBase {
 
 AttackSeriesSystem::AttackSeriesSystem(std::shared_ptr<IEcsService> ecsService)
     : _attackSeriesFilter(ecsService->GetFilter<AttackSeriesParameters>().End(512)),
-      _attackSeriesEventFilter(ecsService->GetFilter<AttackSeriesEvent>().Inc<AttackSeriesParameters>().End(512)),
+      _attackSeriesEventFilter(
+          ecsService->GetFilter<AttackSeriesEvent>().Inc<AttackSeriesParameters>().End(512)),
       _attackSeriesPool(ecsService->GetPool<AttackSeriesParameters>()),
       _attackSeriesEventPool(ecsService->GetPool<AttackSeriesEvent>()) {
-    _disposable = engine::Observable::EveryUpdate().Subscribe([this](std::int64_t frame) { OnUpdate(frame); });
+    _disposable = engine::Observable::EveryUpdate().Subscribe(
+        [this](std::int64_t frame) { OnUpdate(frame); });
 }
 
 void AttackSeriesSystem::Dispose() {

@@ -20,7 +20,8 @@ DamageCalculationSystem::DamageCalculationSystem(std::shared_ptr<IEcsService> ec
       _takeDamageEventPool(ecsService->GetPool<TakeDamageEvent>()),
       _deathEventPool(ecsService->GetPool<DeathEvent>()),
       _damageVisualizationEventPool(ecsService->GetPool<DamageVisualizationEvent>()) {
-    _disposable = engine::Observable::EveryUpdate().Subscribe([this](std::int64_t frame) { OnUpdate(frame); });
+    _disposable = engine::Observable::EveryUpdate().Subscribe(
+        [this](std::int64_t frame) { OnUpdate(frame); });
 }
 
 void DamageCalculationSystem::Dispose() {

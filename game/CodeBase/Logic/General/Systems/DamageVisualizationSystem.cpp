@@ -15,17 +15,20 @@
 
 namespace CodeBase {
 
-DamageVisualizationSystem::DamageVisualizationSystem(std::shared_ptr<IEcsService> ecsService,
-                                                     std::shared_ptr<IAddressableService> addressableService)
+DamageVisualizationSystem::DamageVisualizationSystem(
+    std::shared_ptr<IEcsService> ecsService,
+    std::shared_ptr<IAddressableService> addressableService)
     : _addressableService(std::move(addressableService)),
       _damageVisualizationEventFilter(
           ecsService->GetFilter<DamageVisualizationEvent>().Inc<MeshRendererComponent>().End(512)),
       _damageVisualizationProcessFilter(
-          ecsService->GetFilter<DamageVisualizationProcess>().Inc<MeshRendererComponent>().End(512)),
+          ecsService->GetFilter<DamageVisualizationProcess>().Inc<MeshRendererComponent>().End(
+              512)),
       _damageVisualizationEventPool(ecsService->GetPool<DamageVisualizationEvent>()),
       _meshRendererComponentPool(ecsService->GetPool<MeshRendererComponent>()),
       _damageVisualizationProcessPool(ecsService->GetPool<DamageVisualizationProcess>()) {
-    _disposable = engine::Observable::EveryUpdate().Subscribe([this](std::int64_t frame) { OnUpdate(frame); });
+    _disposable = engine::Observable::EveryUpdate().Subscribe(
+        [this](std::int64_t frame) { OnUpdate(frame); });
     PrepareResourcesAsync(_lifetime.Token()).Forget();
 }
 
@@ -42,7 +45,8 @@ void DamageVisualizationSystem::Dispose() {
 
 engine::Task<> DamageVisualizationSystem::PrepareResourcesAsync(engine::CancellationToken alive) {
     std::shared_ptr<engine::Material> material =
-        co_await _addressableService->LoadAsync<engine::Material>(AddressableConstants::DamageVisualizationMaterial);
+        co_await _addressableService->LoadAsync<engine::Material>(
+            AddressableConstants::DamageVisualizationMaterial);
     if (alive.IsCancellationRequested()) {
         co_return;  // the system is gone
     }
@@ -81,7 +85,8 @@ void DamageVisualizationSystem::LaunchProcess(int entity) {
         }
         const std::vector<engine::Ref<engine::Material>>& own = renderer->SharedMaterials();
         cached.emplace_back(renderer, own);
-        renderer->SetSharedMaterials(std::vector<engine::Ref<engine::Material>>(own.size(), _damageVisualizationMaterial));
+        renderer->SetSharedMaterials(
+            std::vector<engine::Ref<engine::Material>>(own.size(), _damageVisualizationMaterial));
     }
     DamageVisualizationProcess& process = _damageVisualizationProcessPool->Add(entity);
     process.Duration = Duration;

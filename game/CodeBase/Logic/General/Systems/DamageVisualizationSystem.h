@@ -36,8 +36,9 @@ class DamageVisualizationSystem final : public engine::IDisposable {
 public:
     static constexpr float Duration = 0.15f;
 
-    ENGINE_INJECT(DamageVisualizationSystem(std::shared_ptr<IEcsService> ecsService,
-                                            std::shared_ptr<IAddressableService> addressableService));
+    ENGINE_INJECT(
+        DamageVisualizationSystem(std::shared_ptr<IEcsService> ecsService,
+                                  std::shared_ptr<IAddressableService> addressableService));
     ~DamageVisualizationSystem() override;
 
     void Dispose() override;

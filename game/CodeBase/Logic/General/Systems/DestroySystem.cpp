@@ -15,11 +15,14 @@ namespace CodeBase {
 
 DestroySystem::DestroySystem(std::shared_ptr<IEcsService> ecsService)
     : _ecsService(std::move(ecsService)),
-      _deathEventFilter(
-          _ecsService->GetFilter<DeathEvent>().Inc<SceneObjectComponent>().Exc<DestroyProcess>().End(512)),
+      _deathEventFilter(_ecsService->GetFilter<DeathEvent>()
+                            .Inc<SceneObjectComponent>()
+                            .Exc<DestroyProcess>()
+                            .End(512)),
       _sceneObjectPool(_ecsService->GetPool<SceneObjectComponent>()),
       _destroyProcessPool(_ecsService->GetPool<DestroyProcess>()) {
-    _disposable = engine::Observable::EveryUpdate().Subscribe([this](std::int64_t frame) { OnUpdate(frame); });
+    _disposable = engine::Observable::EveryUpdate().Subscribe(
+        [this](std::int64_t frame) { OnUpdate(frame); });
 }
 
 DestroySystem::~DestroySystem() {

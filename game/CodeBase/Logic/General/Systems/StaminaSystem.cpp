@@ -15,7 +15,8 @@ StaminaSystem::StaminaSystem(std::shared_ptr<IEcsService> ecsService)
       _takeStaminaEventFilter(ecsService->GetFilter<SubtractStaminaEvent>().End(512)),
       _staminaPool(ecsService->GetPool<KnifeItemParameters>()),
       _takeStaminaEventPool(ecsService->GetPool<SubtractStaminaEvent>()) {
-    _disposable = engine::Observable::EveryUpdate().Subscribe([this](std::int64_t frame) { OnUpdate(frame); });
+    _disposable = engine::Observable::EveryUpdate().Subscribe(
+        [this](std::int64_t frame) { OnUpdate(frame); });
 }
 
 void StaminaSystem::Dispose() {

@@ -16,7 +16,8 @@ void EnemyConfig::Reflect(engine::TypeBuilder<EnemyConfig>& type) {
         read(object, value, context);
         const int amount = engine::TypeBuilder<EnemyConfig>::Self(object)->_health;
         if (amount < 1) {
-            context.Fail("the health of an enemy must be at least 1, not " + std::to_string(amount));
+            context.Fail("the health of an enemy must be at least 1, not " +
+                         std::to_string(amount));
         }
     };
     type.Field("_templateReference", &EnemyConfig::_templateReference)

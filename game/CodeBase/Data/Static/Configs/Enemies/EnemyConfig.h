@@ -24,7 +24,9 @@ public:
     // The enemy's object template (it carries the enemy's view component).
     const engine::AssetReference& TemplateReference() const noexcept { return _templateReference; }
     // The enemy's behaviour-tree asset.
-    const engine::AssetReference& BehaviorTreeReference() const noexcept { return _behaviorTreeReference; }
+    const engine::AssetReference& BehaviorTreeReference() const noexcept {
+        return _behaviorTreeReference;
+    }
 
 private:
     int _health = 0;

@@ -8,8 +8,8 @@ namespace CodeBase {
 
 BossFightObserver::BossFightObserver(std::shared_ptr<IEcsService> ecsService)
     : _bossFilter(ecsService->GetFilter<BossTag>().End(512)) {
-    _disposable =
-        engine::Observable::Interval(Interval).Subscribe([this](std::int64_t frame) { OnTimerTick(frame); });
+    _disposable = engine::Observable::Interval(Interval).Subscribe(
+        [this](std::int64_t frame) { OnTimerTick(frame); });
 }
 
 void BossFightObserver::Dispose() {

@@ -10,8 +10,10 @@
 namespace CodeBase {
 
 BossHealthObserver::BossHealthObserver(std::shared_ptr<IEcsService> ecsService)
-    : _bossFilter(ecsService->GetFilter<BossTag>().End(512)), _healthPool(ecsService->GetPool<HealthParameters>()) {
-    _disposable = engine::Observable::EveryUpdate().Subscribe([this](std::int64_t frame) { OnUpdate(frame); });
+    : _bossFilter(ecsService->GetFilter<BossTag>().End(512)),
+      _healthPool(ecsService->GetPool<HealthParameters>()) {
+    _disposable = engine::Observable::EveryUpdate().Subscribe(
+        [this](std::int64_t frame) { OnUpdate(frame); });
 }
 
 void BossHealthObserver::Dispose() {
@@ -25,7 +27,8 @@ void BossHealthObserver::Dispose() {
 
 void BossHealthObserver::OnUpdate(std::int64_t) {
     for (int entity : *_bossFilter) {
-        assert(_healthPool->Has(entity) && "BossHealthObserver: a boss entity without HealthParameters");
+        assert(_healthPool->Has(entity) &&
+               "BossHealthObserver: a boss entity without HealthParameters");
         const HealthParameters& health = _healthPool->Get(entity);
         _maxHealth.SetValue(health.MaxHealth);
         _currentHealth.SetValue(health.CurrentHealth);

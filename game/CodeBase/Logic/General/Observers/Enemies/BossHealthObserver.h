@@ -26,7 +26,9 @@ public:
 
     void Dispose() override;
     const engine::IReadOnlyReactiveProperty<int>& MaxHealth() const override { return _maxHealth; }
-    const engine::IReadOnlyReactiveProperty<int>& CurrentHealth() const override { return _currentHealth; }
+    const engine::IReadOnlyReactiveProperty<int>& CurrentHealth() const override {
+        return _currentHealth;
+    }
 
 private:
     void OnUpdate(std::int64_t frame);

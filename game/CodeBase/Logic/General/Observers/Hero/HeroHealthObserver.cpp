@@ -10,7 +10,8 @@ namespace CodeBase {
 HeroHealthObserver::HeroHealthObserver(std::shared_ptr<IEcsService> ecsService)
     : _heroFilter(ecsService->GetFilter<HeroTag>().Inc<HealthParameters>().End(512)),
       _healthPool(ecsService->GetPool<HealthParameters>()) {
-    _disposable = engine::Observable::EveryUpdate().Subscribe([this](std::int64_t frame) { OnUpdate(frame); });
+    _disposable = engine::Observable::EveryUpdate().Subscribe(
+        [this](std::int64_t frame) { OnUpdate(frame); });
 }
 
 void HeroHealthObserver::Dispose() {

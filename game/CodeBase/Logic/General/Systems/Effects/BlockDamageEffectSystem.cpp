@@ -10,7 +10,8 @@ namespace CodeBase {
 BlockDamageEffectSystem::BlockDamageEffectSystem(std::shared_ptr<IEcsService> ecsService)
     : _blockDamageEffectFilter(ecsService->GetFilter<BlockDamageEffect>().End(512)),
       _blockDamageEffectPool(ecsService->GetPool<BlockDamageEffect>()) {
-    _disposable = engine::Observable::EveryUpdate().Subscribe([this](std::int64_t frame) { OnUpdate(frame); });
+    _disposable = engine::Observable::EveryUpdate().Subscribe(
+        [this](std::int64_t frame) { OnUpdate(frame); });
 }
 
 void BlockDamageEffectSystem::Dispose() {

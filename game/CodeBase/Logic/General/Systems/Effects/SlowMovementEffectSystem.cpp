@@ -10,7 +10,8 @@ namespace CodeBase {
 SlowMovementEffectSystem::SlowMovementEffectSystem(std::shared_ptr<IEcsService> ecsService)
     : _slowMovementEffectFilter(ecsService->GetFilter<SlowMovementEffect>().End(512)),
       _slowMovementEffectPool(ecsService->GetPool<SlowMovementEffect>()) {
-    _disposable = engine::Observable::EveryUpdate().Subscribe([this](std::int64_t frame) { OnUpdate(frame); });
+    _disposable = engine::Observable::EveryUpdate().Subscribe(
+        [this](std::int64_t frame) { OnUpdate(frame); });
 }
 
 void SlowMovementEffectSystem::Dispose() {

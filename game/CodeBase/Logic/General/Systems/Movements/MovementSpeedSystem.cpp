@@ -11,7 +11,8 @@ MovementSpeedSystem::MovementSpeedSystem(std::shared_ptr<IEcsService> ecsService
     : _movementSpeedParametersFilter(ecsService->GetFilter<MovementSpeedParameters>().End(512)),
       _movementSpeedParametersPool(ecsService->GetPool<MovementSpeedParameters>()),
       _slowMovementEffectPool(ecsService->GetPool<SlowMovementEffect>()) {
-    _disposable = engine::Observable::EveryUpdate().Subscribe([this](std::int64_t frame) { OnUpdate(frame); });
+    _disposable = engine::Observable::EveryUpdate().Subscribe(
+        [this](std::int64_t frame) { OnUpdate(frame); });
 }
 
 void MovementSpeedSystem::Dispose() {

@@ -24,7 +24,8 @@ StrafeSystem::StrafeSystem(std::shared_ptr<IEcsService> ecsService)
       _strafeEventPool(ecsService->GetPool<StrafeEvent>()),
       _transformPool(ecsService->GetPool<TransformComponent>()),
       _navigationAgentPool(ecsService->GetPool<NavigationAgentComponent>()) {
-    _disposable = engine::Observable::EveryUpdate().Subscribe([this](std::int64_t frame) { OnUpdate(frame); });
+    _disposable = engine::Observable::EveryUpdate().Subscribe(
+        [this](std::int64_t frame) { OnUpdate(frame); });
 }
 
 void StrafeSystem::Dispose() {
@@ -56,12 +57,14 @@ void StrafeSystem::OnUpdate(std::int64_t) {
         const StrafeItemParameters& parameters = _strafeParametersPool->Get(entity);
         StrafeEvent& strafe = _strafeEventPool->Get(entity);
         const engine::Ref<engine::Transform>& transform = _transformPool->Get(entity).Transform();
-        const engine::Ref<engine::NavigationAgent>& agent = _navigationAgentPool->Get(entity).NavigationAgent();
+        const engine::Ref<engine::NavigationAgent>& agent =
+            _navigationAgentPool->Get(entity).NavigationAgent();
         if (transform && agent) {
-            const engine::Vector3 target = strafe.StartPosition + strafe.Direction * parameters.Distance;
-            agent->SetNextPosition(engine::Vector3::SmoothDamp(transform->Position(), target, strafe.Velocity,
-                                                               parameters.Duration, engine::Mathf::Infinity(),
-                                                               deltaTime));
+            const engine::Vector3 target =
+                strafe.StartPosition + strafe.Direction * parameters.Distance;
+            agent->SetNextPosition(engine::Vector3::SmoothDamp(
+                transform->Position(), target, strafe.Velocity, parameters.Duration,
+                engine::Mathf::Infinity(), deltaTime));
         }
         strafe.Time += deltaTime;
         if (parameters.Duration <= strafe.Time) {

@@ -8,20 +8,13 @@
 
 namespace CodeBase {
 
-namespace {
-constexpr float kPunch = 1.2f;
-constexpr float kPunchDuration = 1.0f;
-constexpr int kPunchVibrato = 10;
-constexpr float kPunchElasticity = 1.0f;
-}  // namespace
-
 void StaminaSlotElement::Reflect(engine::TypeBuilder<StaminaSlotElement>& type) {
     type.Field("_frontSprite", &StaminaSlotElement::_frontSprite);
 }
 
 ENGINE_REGISTER_COMPONENT(StaminaSlotElement)
 
-void StaminaSlotElement::Start() {
+void StaminaSlotElement::Awake() {
     if (_frontSprite) {
         _startScale = _frontSprite->GetTransform()->LocalScale();
     }
@@ -49,11 +42,10 @@ void StaminaSlotElement::Play(float alpha) {
     if (!_frontSprite) {
         return;
     }
-    engine::Transform* transform = _frontSprite->GetTransform();
+    const engine::Ref<engine::Transform> transform = _frontSprite->GetTransform();
     transform->SetLocalScale(_startScale);
     engine::Tween::Kill(_frontSprite);
-    engine::DoPunchScale(transform, engine::Vector3(kPunch, kPunch, kPunch), kPunchDuration,
-                         kPunchVibrato, kPunchElasticity);
+    engine::DoPunchScale(transform, engine::Vector3(1.2f, 1.2f, 1.2f), 1.0f, 10, 1.0f);
     engine::DoFade(_frontSprite, alpha, _hideDuration);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// One charge slot of a stamina row: a front sprite that pops in or out.
-//
-// PlayShow: unless a show was played last, puts the front sprite back to the scale it had when the
-// component started, stops its running fade (without completing it), punches its scale by
-// (1.2, 1.2, 1.2) over 1 s (vibrato 10, elasticity 1) and fades it to alpha 1 over 1 s. PlayHide is
-// the mirror, fading to alpha 0; a slot untouched so far takes either.
+// One charge slot of a world-space stamina indicator. PlayShow and PlayHide act only on a change
+// (from untouched, or from the other state): each puts the front sprite back at its scale of the
+// template, stops the sprite's running fade, punches its scale by 1.2 over 1 s (vibrato 10,
+// elasticity 1) and fades its alpha to 1 or to 0 over 1 s. The scale of the template is taken
+// when the component first becomes active, so a show or hide right after instantiation starts
+// from it.
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -26,15 +26,15 @@ public:
     void PlayHide();
 
 protected:
-    void Start() override;
+    void Awake() override;
 
 private:
-    static constexpr float _hideDuration = 1.0f;
-
     void Play(float alpha);
 
+    static constexpr float _hideDuration = 1.0f;
+
     engine::Ref<engine::SpriteRenderer> _frontSprite;
-    engine::Vector3 _startScale = engine::Vector3::One();
+    engine::Vector3 _startScale;
     bool _isHidden = false;
     bool _isShowing = false;
 };

@@ -37,8 +37,10 @@ engine::Task<std::shared_ptr<EnemyConfig>> EnemyConfigProvider::GetConfigAsync(E
     }
     if (key == nullptr) {
         throw engine::ArgumentOutOfRangeException(
-            "type", "Specified argument was out of the range of valid values. (Parameter 'type')\nActual value was " +
-                        std::to_string(static_cast<std::int32_t>(type)) + ".");
+            "type",
+            "Specified argument was out of the range of valid values. (Parameter 'type')\nActual "
+            "value was " +
+                std::to_string(static_cast<std::int32_t>(type)) + ".");
     }
     co_return co_await _addressableService->LoadAsync<EnemyConfig>(key);
 }

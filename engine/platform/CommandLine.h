@@ -1,0 +1,50 @@
+#pragma once
+// CommandLine: the options of the game's executable and their parsing.
+//
+//   --device          run as a phone: not the editor, touch input (the mouse is one finger)
+//   --seed N          seed of the run's random numbers (0 .. 2^64-1)
+//   --frames N        stop after N frames (N >= 1)
+//   --fixed-dt S      tick every frame with S seconds (0 < S <= 1) instead of the real time
+//   --screenshot FILE write the last frame to FILE as a PNG
+//   --help            print the usage and stop
+//   --version         print the name and version and stop
+//
+// Rules chosen here: a value follows its flag as the next argument or after '=' (--seed=7); a
+// flag given twice takes the last value; numbers are decimal and whole (N) or plain decimals (S),
+// nothing else on the argument; there are no positional arguments. Parsing stops at the first
+// problem, whose message names the argument.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct CommandLineOptions {
+    bool device = false;
+    std::optional<std::uint64_t> seed;
+    int frames = 0;               // 0: until the window closes
+    double fixedDeltaTime = 0.0;  // 0: real frame time
+    std::string screenshotPath;
+    bool help = false;
+    bool version = false;
+};
+
+class CommandLine {
+public:
+    struct Result {
+        CommandLineOptions options;
+        // Empty when the arguments are good.
+        std::string error;
+        bool Ok() const noexcept { return error.empty(); }
+    };
+
+    // The arguments after the program's name.
+    static Result Parse(std::span<const std::string_view> arguments);
+    static Result Parse(int argc, const char* const* argv);
+    static std::string Usage(std::string_view program);
+};
+
+}  // namespace engine

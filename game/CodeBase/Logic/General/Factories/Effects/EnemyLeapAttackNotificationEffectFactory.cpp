@@ -1,0 +1,66 @@
+#include "CodeBase/Logic/General/Factories/Effects/EnemyLeapAttackNotificationEffectFactory.h"
+
+#include <string>
+#include <utility>
+
+#include "CodeBase/Data/Static/Constants/AddressableConstants.h"
+#include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
+#include "CodeBase/Logic/General/Views/Effects/EnemyLeapAttackNotificationEffectMediator.h"
+#include "engine/core/Exceptions.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/RendererTweens.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace CodeBase {
+
+EnemyLeapAttackNotificationEffectFactory::EnemyLeapAttackNotificationEffectFactory(
+    std::shared_ptr<IAddressableService> addressableService)
+    : _addressableService(std::move(addressableService)) {}
+
+// Touches no member after its first suspension, so it may outlive the factory.
+engine::Task<> EnemyLeapAttackNotificationEffectFactory::SpawnAsync(engine::Vector3 position,
+                                                                    engine::Quaternion rotation,
+                                                                    float lifeTime) {
+    const std::shared_ptr<engine::SceneObject> prefab =
+        co_await _addressableService->LoadAsync<engine::SceneObject>(
+            AddressableConstants::EnemyLeapAttackNotificationEffect);
+    if (!prefab) {
+        throw engine::InvalidOperationException(
+            std::string("No object template under the key \"") +
+            AddressableConstants::EnemyLeapAttackNotificationEffect + "\"");
+    }
+    engine::SceneObject* instance = engine::Object::Instantiate(*prefab, position, rotation);
+    const auto* view = instance->GetComponent<EnemyLeapAttackNotificationEffectMediator>();
+    if (view == nullptr) {
+        engine::Object::Destroy(instance);
+        throw engine::InvalidOperationException(
+            std::string("The template \"") +
+            AddressableConstants::EnemyLeapAttackNotificationEffect +
+            "\" has no EnemyLeapAttackNotificationEffectMediator on its root");
+    }
+    PlayAnimation(*view, lifeTime);
+    engine::Object::Destroy(instance, lifeTime);
+}
+
+void EnemyLeapAttackNotificationEffectFactory::PlayAnimation(
+    const EnemyLeapAttackNotificationEffectMediator& view, float duration) {
+    const float fadeTime = 0.2f * duration;
+    const engine::Ref<engine::SpriteRenderer> inside = view.InsideCycle();
+    const engine::Ref<engine::SpriteRenderer> outside = view.OutsideCycle();
+    const engine::Ref<engine::Transform> insideTransform =
+        inside ? inside->GetTransform() : nullptr;
+    const engine::Ref<engine::Transform> outsideTransform =
+        outside ? outside->GetTransform() : nullptr;
+    engine::DoScale(insideTransform, engine::Vector3::One(), 0.8f * duration)
+        .OnComplete([inside, outside, insideTransform, outsideTransform, fadeTime] {
+            engine::DoFade(outside, 0.0f, fadeTime);
+            engine::DoFade(inside, 0.0f, fadeTime);
+            engine::DoScale(insideTransform, 0.8f, fadeTime);
+            engine::DoScale(outsideTransform, 1.2f, fadeTime);
+        });
+}
+
+}  // namespace CodeBase

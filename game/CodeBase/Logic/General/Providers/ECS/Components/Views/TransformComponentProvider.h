@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "CodeBase/Logic.Interfaces/General/Providers/ECS/Components/Views/ITransformComponentProvider.h"
+#include "engine/di/Inject.h"
+
+namespace CodeBase {
+
+class IEcsService;
+
+// Asks the entity world for the pool at every call, so it always adds to the current world.
+class TransformComponentProvider final : public ITransformComponentProvider {
+public:
+    ENGINE_INJECT(TransformComponentProvider(std::shared_ptr<IEcsService> ecsService));
+
+    void Provide(int entity, const engine::Ref<engine::Transform>& transform) override;
+
+private:
+    std::shared_ptr<IEcsService> _ecsService;
+};
+
+}  // namespace CodeBase

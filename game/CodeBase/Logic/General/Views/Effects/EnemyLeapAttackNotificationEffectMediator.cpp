@@ -1,0 +1,16 @@
+#include "CodeBase/Logic/General/Views/Effects/EnemyLeapAttackNotificationEffectMediator.h"
+
+#include "engine/assets/Reflection.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace CodeBase {
+
+void EnemyLeapAttackNotificationEffectMediator::Reflect(
+    engine::TypeBuilder<EnemyLeapAttackNotificationEffectMediator>& type) {
+    type.Field("_insideCycle", &EnemyLeapAttackNotificationEffectMediator::_insideCycle)
+        .Field("_outsideCycle", &EnemyLeapAttackNotificationEffectMediator::_outsideCycle);
+}
+
+ENGINE_REGISTER_COMPONENT(EnemyLeapAttackNotificationEffectMediator)
+
+}  // namespace CodeBase
