@@ -15,7 +15,7 @@ class ITimeIntervalSystem {
 public:
     virtual ~ITimeIntervalSystem() = default;
 
-    // Starts a new countdown; one already running for the same object and id is left alone.
+    // Starts a new countdown beside any already running for the same object and id.
     virtual void Register(engine::Ref<engine::SceneObject> attachedObject, std::string id,
                           float seconds) = 0;
     // True while any countdown of that object (by the engine's object equality) and id runs.

@@ -56,7 +56,11 @@ engine::Task<engine::PackedEntity> EnemyFactory::SpawnAsync(
     const std::shared_ptr<EnemyFactory> self = shared_from_this();
 
     if (!HasFreePoint()) {
-        co_await engine::WaitUntil([this] { return HasFreePoint(); }, cancellationToken);
+        // Made outside the co_await: GCC 12 destroys a lambda's captures twice when the lambda is
+        // written inside the awaited expression.
+        auto pointFree = [this] { return HasFreePoint(); };
+        engine::Task<> wait = engine::WaitUntil(std::move(pointFree), cancellationToken);
+        co_await wait;
     }
     const engine::Vector3 position = GetPosition();
     _lockedPositions.push_back(position);

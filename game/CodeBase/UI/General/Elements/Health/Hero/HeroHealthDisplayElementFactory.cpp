@@ -1,6 +1,7 @@
 #include "CodeBase/UI/General/Elements/Health/Hero/HeroHealthDisplayElementFactory.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/FrameAwaitable.h"
 #include "engine/tasks/OperationCanceled.h"
 
@@ -35,14 +37,16 @@ engine::Task<std::shared_ptr<HeroHealthDisplayElement>> HeroHealthDisplayElement
                                                 " is not a loaded object template");
     }
 
-    bool canceled = false;
-    try {
-        const std::shared_ptr<IHeroHealthObserver> observer = _heroHealthObserver;
-        co_await engine::WaitWhile([observer] { return observer->MaxHealth().Value() == 0; },
-                                   _cancellationTokenSource.Token());
-    } catch (const engine::OperationCanceled&) {
-        canceled = true;
-    }
+    // The wait tests the token itself, so a cancellation ends it without an exception. The
+    // predicate is made outside the co_await expression: GCC 12 destroys the captures of a lambda
+    // made inside one twice.
+    const engine::CancellationToken token = _cancellationTokenSource.Token();
+    std::function<bool()> heroMissing = [observer = _heroHealthObserver, token] {
+        return observer->MaxHealth().Value() == 0 && !token.IsCancellationRequested();
+    };
+    engine::Task<> wait = engine::WaitWhile(std::move(heroMissing));
+    co_await wait;
+    const bool canceled = token.IsCancellationRequested();
 
     std::vector<engine::Ref<HeroHealthSlotMediator>> slots;
     if (!canceled) {

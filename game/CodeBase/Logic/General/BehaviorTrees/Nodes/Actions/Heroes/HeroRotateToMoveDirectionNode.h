@@ -16,10 +16,11 @@ class IHeroInputSystem;
 class IInputFormulas;
 
 // Turns the hero toward the camera direction of MoveInput, easing by 15 × frame time per tick
-// (normalised interpolation, yaw only), and sets the deviation parameters to straight ahead
-// ("MovementDeviationX" 0, "MovementDeviationY" 1). Failure when the move module's IsMove is
-// false; Success otherwise, with nothing changed when the owner is gone. A hero without a
-// transform is not turned; the hero must carry an AnimatorComponent.
+// (normalised interpolation, yaw only; a zero direction leaves the rotation), and sets the
+// deviation parameters to straight ahead ("MovementDeviationX" 0, "MovementDeviationY" 1).
+// Failure when the move module's IsMove is false; Success otherwise, with nothing changed when
+// the owner is gone. A hero without a transform is not turned; the hero must carry an
+// AnimatorComponent.
 class HeroRotateToMoveDirectionNode final : public ActionNode {
 public:
     void Construct(engine::PackedEntity ecsPackedEntity,
