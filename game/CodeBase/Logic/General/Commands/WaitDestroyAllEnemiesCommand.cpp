@@ -1,5 +1,6 @@
 #include "CodeBase/Logic/General/Commands/WaitDestroyAllEnemiesCommand.h"
 
+#include <functional>
 #include <utility>
 
 #include "engine/core/Exceptions.h"
@@ -15,8 +16,11 @@ engine::Task<> WaitWhileAny(std::shared_ptr<engine::Filter> enemyFilter,
     if (!enemyFilter) {
         throw engine::InvalidOperationException("WaitDestroyAllEnemiesCommand: no enemy filter");
     }
-    co_await engine::WaitWhile([enemyFilter] { return enemyFilter->GetEntitiesCount() > 0; },
-                               std::move(cancellationToken));
+    // Named: GCC 12 destroys a capturing lambda converted inside a co_await operand twice.
+    const std::function<bool()> anyEnemy = [enemyFilter] {
+        return enemyFilter->GetEntitiesCount() > 0;
+    };
+    co_await engine::WaitWhile(anyEnemy, std::move(cancellationToken));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "CodeBase/Logic/Scenes/Main/Observers/MainSceneReadyObserver.h"
 
+#include <functional>
 #include <utility>
 
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Systems/Levels/IMainSceneLevelSpawner.h"
@@ -27,8 +28,11 @@ engine::Task<> MainSceneReadyObserver::WaitReadyAsync(
     std::shared_ptr<IMainSceneLevelSpawner> levelSpawner,
     engine::CancellationToken cancellationToken) {
     try {
-        co_await engine::WaitWhile([levelSpawner] { return !levelSpawner->IsReady().Value(); },
-                                   cancellationToken);
+        // Named: GCC 12 destroys a capturing lambda converted inside a co_await operand twice.
+        const std::function<bool()> notReady = [levelSpawner] {
+            return !levelSpawner->IsReady().Value();
+        };
+        co_await engine::WaitWhile(notReady, cancellationToken);
     } catch (const engine::OperationCanceled&) {
         co_return;
     }

@@ -1,5 +1,6 @@
 #include "CodeBase/Logic/Scenes/Main/Systems/Heroes/MainSceneHeroSpawner.h"
 
+#include <functional>
 #include <utility>
 
 #include "CodeBase/Logic.Interfaces/General/Factories/Objects/Heroes/IHeroFactory.h"
@@ -45,8 +46,11 @@ engine::Task<> MainSceneHeroSpawner::SpawnHeroAsync(std::shared_ptr<MainSceneHer
     if (!HasLevel(*self->_levelProvider)) {
         std::shared_ptr<ILevelProvider> levelProvider = self->_levelProvider;
         try {
-            co_await engine::WaitUntil([levelProvider] { return HasLevel(*levelProvider); },
-                                       self->_cancellationTokenSource.Token());
+            // Named: GCC 12 destroys a capturing lambda converted inside a co_await operand twice.
+            const std::function<bool()> hasLevel = [levelProvider] {
+                return HasLevel(*levelProvider);
+            };
+            co_await engine::WaitUntil(hasLevel, self->_cancellationTokenSource.Token());
         } catch (const engine::OperationCanceled&) {
             co_return;
         }
