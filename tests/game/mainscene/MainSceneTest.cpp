@@ -99,6 +99,13 @@ TEST_F(MainSceneTest, EveryWindowRegistersBeforeTheStartWindowOpensAndTheWavesAr
         << "the victory observer's first counter is 16, not the 0 before the runner is ready";
     EXPECT_FALSE(Scene<IMainSceneFightObserver>()->IsFight().Value());
 
+    // The main camera waits where the fight camera will keep it: 50 from the hero's body centre
+    // above the hero point, looking down at it.
+    const engine::Transform& camera = *engine::Camera::Main()->GetTransform();
+    const engine::Vector3 toCentre = engine::Vector3(0, 0.9f, 0) - camera.Position();
+    EXPECT_NEAR(toCentre.Magnitude(), 50.0f, 0.6f);
+    EXPECT_LT((camera.Forward() - toCentre.Normalized()).Magnitude(), 0.02f);
+
     ASSERT_TRUE(FramesUntil([&] { return Scene<IMainSceneReadyObserver>()->IsReady().Value(); }));
     EXPECT_TRUE(Scene<ILevelProvider>()->Level().Value());
     EXPECT_GT(Ecs().GetFilter<BlockTag>().End()->GetEntitiesCount(), 0);
