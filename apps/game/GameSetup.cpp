@@ -1,14 +1,38 @@
 #include "GameSetup.h"
 
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
+#include <cstdio>
+#include <filesystem>
 
-void SetUpGame(engine::Engine&) {
-    engine::SceneObject* object = engine::SceneObject::Create("Main Camera");
-    object->GetTransform()->SetPositionAndRotation({0.0f, 1.0f, -10.0f},
-                                                   engine::Quaternion::Identity());
-    object->AddComponent<engine::Camera>()->SetIsMain(true);
+#include "CodeBase/Logic/Scenes/Bootstrap/GameStartup.h"
+#include "CodeBase/Logic/Scenes/Main/MainScene.h"
+#include "engine/assets/AssetError.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+// The game's assets: a "content" folder beside the executable when there is one (an installed
+// game), otherwise the source tree's.
+std::filesystem::path ContentRoot(const char* executable) {
+    std::error_code ignored;
+    const std::filesystem::path beside = std::filesystem::path(executable).parent_path() / "content";
+    if (std::filesystem::is_regular_file(beside / "catalogue.json", ignored)) {
+        return beside;
+    }
+    return std::filesystem::path(BONEFALL_CONTENT_DIR);
+}
+
+}  // namespace
+
+bool SetUpGame(engine::Engine&, const char* executable) {
+    try {
+        CodeBase::GameStartup::Start(ContentRoot(executable),
+                                     [](engine::Scene& scene, std::shared_ptr<engine::Container> project) {
+                                         CodeBase::MainScene::Build(scene, project);
+                                     });
+    } catch (const engine::AssetError& error) {
+        std::fprintf(stderr, "The game's content cannot be read: %s\n", error.what());
+        return false;
+    }
+    return true;
 }

@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
     // Models built from primitives move with their animators.
     engine::AnimatorPoser poser;
     app.Renderer().SetPoseProvider(&poser);
-    SetUpGame(engine);
+    if (!SetUpGame(engine, program)) {
+        return 1;
+    }
     return app.Run();
 }
