@@ -158,7 +158,7 @@ TEST(ApplicationRunTest, RunsTheAskedFramesAndWritesTheLastOne) {
     Application app(engine, settings);
     std::string error;
     if (!app.Open(error)) {
-        GTEST_SKIP() << "no OpenGL 3.3 core context can be made here: " << error;
+        FAIL() << "no OpenGL 3.3 core context can be made (Mesa comes with scripts/install-deps.sh): " << error;
     }
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.FramesRun(), 3);
@@ -179,7 +179,7 @@ TEST(ApplicationRunTest, AnUnwritableScreenshotFailsTheRun) {
     Application app(engine, settings);
     std::string error;
     if (!app.Open(error)) {
-        GTEST_SKIP() << "no OpenGL 3.3 core context can be made here: " << error;
+        FAIL() << "no OpenGL 3.3 core context can be made (Mesa comes with scripts/install-deps.sh): " << error;
     }
     LogCapture log;
     EXPECT_EQ(app.Run(), 1);

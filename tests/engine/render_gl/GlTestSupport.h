@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         std::string error;
         if (!app.Open(error)) {
-            GTEST_SKIP() << "no OpenGL 3.3 core context can be made here: " << error;
+            FAIL() << "no OpenGL 3.3 core context can be made (Mesa comes with scripts/install-deps.sh): " << error;
         }
     }
 
