@@ -1,7 +1,7 @@
 #pragma once
 // A small offscreen application for the OpenGL tests: an engine, a hidden window of a known size
-// and helpers to build scenes and read the frame back. Tests skip, saying why, only when no
-// OpenGL 3.3 core context can be made at all.
+// and helpers to build scenes and read the frame back. A machine where no OpenGL 3.3 core
+// context can be made fails the tests, saying why: the project installs Mesa for them.
 
 #include <gtest/gtest.h>
 
