@@ -40,24 +40,54 @@ constexpr Clear clear;
 
 }  // namespace
 
-// clang-format off
-CompositeCommand EnemyWavesConstants::Wave_1() { return Wave({8.0f, V1, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_2() { return Wave({4.0f, V1, 2.0f, V1, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_3() { return Wave({4.0f, V1, V1, V1, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_4() { return Wave({4.0f, V2, V1, V1, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_5() { return Wave({4.0f, V2, V1, 3.0f, V2, V1, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_6() { return Wave({4.0f, V2, V2, 3.0f, V1, V1, V1, V1, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_7() { return Wave({4.0f, V3, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_8() { return Wave({4.0f, V1, V3, V1, 4.0f, V3, V2, V1, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_9() { return Wave({4.0f, V3, V3, 4.0f, V2, V2, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_10() { return Wave({4.0f, V3, V3, 1.0f, V1, V1, V1, V1, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_11() { return Wave({4.0f, V4, V1, V1, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_12() { return Wave({4.0f, V4, V4, 2.0f, V3, V3, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_13() { return Wave({4.0f, V3, V3, 6.0f, V1, V1, V1, V1, 6.0f, V4, V4, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_14() { return Wave({4.0f, V5, V2, V2, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_15() { return Wave({4.0f, V3, V5, V3, 18.0f, V4, V4, clear}); }
-CompositeCommand EnemyWavesConstants::Wave_17() { return Wave({4.0f, V6, clear}); }
-// clang-format on
+CompositeCommand EnemyWavesConstants::Wave_1() {
+    return Wave({8.0f, V1, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_2() {
+    return Wave({4.0f, V1, 2.0f, V1, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_3() {
+    return Wave({4.0f, V1, V1, V1, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_4() {
+    return Wave({4.0f, V2, V1, V1, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_5() {
+    return Wave({4.0f, V2, V1, 3.0f, V2, V1, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_6() {
+    return Wave({4.0f, V2, V2, 3.0f, V1, V1, V1, V1, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_7() {
+    return Wave({4.0f, V3, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_8() {
+    return Wave({4.0f, V1, V3, V1, 4.0f, V3, V2, V1, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_9() {
+    return Wave({4.0f, V3, V3, 4.0f, V2, V2, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_10() {
+    return Wave({4.0f, V3, V3, 1.0f, V1, V1, V1, V1, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_11() {
+    return Wave({4.0f, V4, V1, V1, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_12() {
+    return Wave({4.0f, V4, V4, 2.0f, V3, V3, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_13() {
+    return Wave({4.0f, V3, V3, 6.0f, V1, V1, V1, V1, 6.0f, V4, V4, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_14() {
+    return Wave({4.0f, V5, V2, V2, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_15() {
+    return Wave({4.0f, V3, V5, V3, 18.0f, V4, V4, clear});
+}
+CompositeCommand EnemyWavesConstants::Wave_17() {
+    return Wave({4.0f, V6, clear});
+}
 
 std::vector<CompositeCommand>& EnemyWavesConstants::MainEnemyWaves() {
     static std::vector<CompositeCommand> waves{
