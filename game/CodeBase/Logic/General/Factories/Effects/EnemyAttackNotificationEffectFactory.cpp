@@ -5,14 +5,13 @@
 
 #include "CodeBase/Data/Static/Constants/AddressableConstants.h"
 #include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
+#include "CodeBase/Logic/General/Factories/Effects/RingWarningAnimation.h"
 #include "CodeBase/Logic/General/Views/Effects/EnemyMeleeAttackNotificationEffectMediator.h"
 #include "engine/core/Exceptions.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/RendererTweens.h"
-#include "engine/tween/TransformTweens.h"
 
 namespace CodeBase {
 
@@ -52,22 +51,8 @@ engine::Task<> EnemyAttackNotificationEffectFactory::SpawnAsync(engine::Transfor
     engine::Object::Destroy(instance, lifeTime);
 }
 
-void EnemyAttackNotificationEffectFactory::PlayAnimation(
-    const EnemyMeleeAttackNotificationEffectMediator& view, float duration) {
-    const float fadeTime = 0.2f * duration;
-    const engine::Ref<engine::SpriteRenderer> inside = view.InsideCycle();
-    const engine::Ref<engine::SpriteRenderer> outside = view.OutsideCycle();
-    const engine::Ref<engine::Transform> insideTransform =
-        inside ? inside->GetTransform() : nullptr;
-    const engine::Ref<engine::Transform> outsideTransform =
-        outside ? outside->GetTransform() : nullptr;
-    engine::DoScale(insideTransform, engine::Vector3::One(), 0.8f * duration)
-        .OnComplete([inside, outside, insideTransform, outsideTransform, fadeTime] {
-            engine::DoFade(outside, 0.0f, fadeTime);
-            engine::DoFade(inside, 0.0f, fadeTime);
-            engine::DoScale(insideTransform, 0.8f, fadeTime);
-            engine::DoScale(outsideTransform, 1.2f, fadeTime);
-        });
+void EnemyAttackNotificationEffectFactory::PlayAnimation(const EnemyMeleeAttackNotificationEffectMediator& view, float duration) {
+    PlayRingWarningAnimation(view.InsideCycle(), view.OutsideCycle(), duration);
 }
 
 }  // namespace CodeBase
