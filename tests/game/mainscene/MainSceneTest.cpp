@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -441,6 +442,28 @@ TEST_F(MainSceneTest, DisposalRunsInTheReverseOfTheBindingOrder) {
         completed.push_back("defeat");
         playHandlersAtDefeatEnd = static_cast<int>(startWindow->OnPlayButtonClick().Count());
     }));
+
+    // Most objects leave no trace when disposed; their order is the container's.
+    std::vector<std::string_view> order;
+    for (const std::string_view name : scene_->DisposalOrder()) {
+        if (name.find("Factory") == std::string_view::npos) {
+            order.push_back(name);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string_view>{
+                         "MainSceneCameraStateMachine", "MainSceneEnemyWaves",
+                         "MainSceneHeroSpawner", "BlockAnimationSystem", "AttackSeriesSystem",
+                         "StrafeSystem", "StaminaSystem", "BehaviorTreeSystem", "DestroySystem",
+                         "DamageVisualizationSystem", "DamageCalculationSystem",
+                         "BlockDamageEffectSystem", "SlowMovementEffectSystem",
+                         "MovementSpeedSystem", "HeroInputSystem", "CameraInputSystem",
+                         "TimeIntervalSystem", "MainSceneDefeatObserver",
+                         "MainSceneVictoryObserver", "MainSceneFightObserver",
+                         "MainSceneReadyObserver", "BossFightObserver", "BossHealthObserver",
+                         "HeroStrafeItemObserver", "HeroKnifeItemObserver", "HeroHealthObserver",
+                         "HeroStrafeAimEffectPresenter", "HeroKnifeAimEffectPresenter",
+                         "DefeatWindowPresenter", "VictoryWindowPresenter", "HUDWindowPresenter",
+                         "HUDWindow"}));
 
     engine::SceneManager::Instance().LoadScene("Empty");
     Frame();
