@@ -520,7 +520,8 @@ TEST_F(JoystickTest, AJoystickThatNeverRanLeavesNoHandlerBehind) {
     const Case cases[] = {
         {"instantiated inactive, then destroyed",
          R"({"name": "Canvas", "active": false, "components": [{"type": "Canvas"}],
-             "children": [)" + Joystick("Move", 100) + "]}",
+             "children": [)" +
+             Joystick("Move", 100) + "]}",
          false},
         {"injection fails after the joystick's",
          R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
