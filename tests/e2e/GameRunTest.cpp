@@ -162,8 +162,8 @@ TEST(GameRun, WorkInFlightAtPlayAgainLeavesTheNextRunAsAFreshOne) {
     auto& loading = game.ProjectContainer()->Resolve<ISceneService>()->IsSceneLoading();
     ASSERT_TRUE(game.RunUntil([&] { return !loading.Value(); }, kSecond)) << "the switch is requested";
     ASSERT_EQ(game.SceneContainer(), oldContainer) << "and happens at the next frame's start";
-    // A spawn effect and a leap warning whose templates are still loading when the scene
-    // switches (dropped from the cache, so that their loads take a frame again).
+    // A spawn effect and a leap warning asked for in the old scene's last frame, with their
+    // templates dropped from the cache so that the loads end only after the switch.
     auto assets = game.ProjectContainer()->Resolve<IAddressableService>();
     assets->ReleaseAsset(AddressableConstants::EnemySpawnEffect);
     assets->ReleaseAsset(AddressableConstants::EnemyLeapAttackNotificationEffect);
