@@ -32,14 +32,15 @@ struct ReleaseCase {
     double frameTime;
 };
 
-void PrintTo(const ReleaseCase& timing, std::ostream* out) { *out << timing.name; }
+void PrintTo(const ReleaseCase& timing, std::ostream* out) {
+    *out << timing.name;
+}
 
 // 1/60 s: mostly one fixed step (0.02 s) per frame, every sixth frame none; 1/30 s: one or two;
 // 1/20 s: two or three.
 const ReleaseCase kCases[] = {
-    {"Mouse60", false, 1.0 / 60.0}, {"Mouse30", false, 1.0 / 30.0},
-    {"Mouse20", false, 1.0 / 20.0}, {"Finger60", true, 1.0 / 60.0},
-    {"Finger30", true, 1.0 / 30.0}, {"Finger20", true, 1.0 / 20.0},
+    {"Mouse60", false, 1.0 / 60.0}, {"Mouse30", false, 1.0 / 30.0}, {"Mouse20", false, 1.0 / 20.0},
+    {"Finger60", true, 1.0 / 60.0}, {"Finger30", true, 1.0 / 30.0}, {"Finger20", true, 1.0 / 20.0},
 };
 
 class JoystickReleaseTest : public ::testing::TestWithParam<ReleaseCase> {

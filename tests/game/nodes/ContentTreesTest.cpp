@@ -20,9 +20,9 @@
 #include "CodeBase/Data/Runtime/ECS/Components/Events/BehaviorTreeLaunchEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/TakeDamageEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/HealthParameters.h"
-#include "CodeBase/Data/Runtime/ECS/Components/Views/SceneObjectComponent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Processes/BehaviorTreeProcess.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/BossTag.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Views/SceneObjectComponent.h"
 #include "CodeBase/Data/Static/Configs/BehaviorTrees/BehaviorTreeAsset.h"
 #include "CodeBase/Logic/General/Formulas/EnemyFormulas.h"
 #include "CodeBase/Logic/General/Services/Assets/AddressableService.h"
@@ -226,7 +226,9 @@ struct DeathCase {
     const char* cooling = "";
 };
 
-void PrintTo(const DeathCase& death, std::ostream* out) { *out << death.name; }
+void PrintTo(const DeathCase& death, std::ostream* out) {
+    *out << death.name;
+}
 
 // The slam is not here: its wind-up blocks all damage, and its strike comes in the tick in which
 // its wait has just seen the skeleton alive.
@@ -294,11 +296,13 @@ protected:
                 return true;
             case Attack::Leap:
                 return RunUntil([&] { return !leapWarnings->Calls.empty(); }, 2.0) &&
-                       RunUntil([&] { return TransformOf(skeleton).Position().Magnitude() > 0.05f; },
-                                2.0);
+                       RunUntil(
+                           [&] { return TransformOf(skeleton).Position().Magnitude() > 0.05f; },
+                           2.0);
             case Attack::SafetyJump:
-                Frame();  // the tree starts and notes the king's health
-                for (int hit = 0; hit < 5; ++hit) {  // every fifth drop of health sends it off
+                // The tree starts and notes the king's health; every fifth drop sends it off.
+                Frame();
+                for (int hit = 0; hit < 5; ++hit) {
                     Hit(skeleton, 1);
                     Frames(0.05);
                 }
@@ -331,6 +335,11 @@ protected:
         return false;
     }
 
+    std::size_t Warnings() const {
+        return meleeWarnings->Calls.size() + rangeWarnings->Calls.size() +
+               leapWarnings->Calls.size();
+    }
+
     static std::set<const engine::SceneObject*> Roots() {
         std::set<const engine::SceneObject*> roots;
         for (const auto& root : engine::SceneManager::Instance().ActiveScene().RootObjects()) {
@@ -355,8 +364,7 @@ TEST_P(ActorDeathTest, AnActorKilledDuringAnAttackDealsSpawnsWarnsAndShakesNothi
     }
     ASSERT_TRUE(BeginAttack(death.attack, hero, skeleton)) << "the attack never began";
 
-    const std::size_t warnings =
-        meleeWarnings->Calls.size() + rangeWarnings->Calls.size() + leapWarnings->Calls.size();
+    const std::size_t warnings = Warnings();
     const std::size_t spawns = enemyFactory->Spawns.size();
     const std::set<const engine::SceneObject*> roots = Roots();
     engine::Transform* camera = engine::Camera::Main()->GetTransform();
@@ -387,9 +395,7 @@ TEST_P(ActorDeathTest, AnActorKilledDuringAnAttackDealsSpawnsWarnsAndShakesNothi
         EXPECT_EQ(Get<HealthParameters>(actor).CurrentHealth, before) << "actor " << actor;
         EXPECT_FALSE(Has<TakeDamageEvent>(actor)) << "actor " << actor;
     }
-    EXPECT_EQ(meleeWarnings->Calls.size() + rangeWarnings->Calls.size() +
-                  leapWarnings->Calls.size(),
-              warnings);
+    EXPECT_EQ(Warnings(), warnings);
     EXPECT_EQ(enemyFactory->Spawns.size(), spawns);
     EXPECT_TRUE(spawned.empty()) << spawned.front();
     EXPECT_FALSE(shaken);

@@ -54,8 +54,7 @@ bool HeroAttackInputModule::IsComputerAttack() {
     // A release that ends a drag of the move or strafe joystick is theirs. The joysticks hear of
     // it only in this frame's update, after the fixed steps, so here they still read pressed.
     const engine::Ref<HUDWindowMediator> mediator = OpenedMediator(*_hudWindow);
-    return !mediator ||
-           !(IsPressed(mediator->Joystick()) || IsPressed(mediator->StrafeJoystick()));
+    return !mediator || !(IsPressed(mediator->Joystick()) || IsPressed(mediator->StrafeJoystick()));
 }
 
 engine::Vector2 HeroAttackInputModule::GetMobileAimDirection() {
