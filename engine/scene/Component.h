@@ -8,7 +8,10 @@
 //   Start      once, before its first Update, at the start phase of the first frame after it
 //              became active and enabled (a component made during a frame starts in the next)
 //   Update     every frame while active and enabled, after it started
-//   OnDestroy  when it is destroyed (with its object or alone), after OnDisable
+//   OnDestroy  when it is destroyed (with its object or alone), after OnDisable; only after Awake,
+//              so a component whose object never became active gets none (nor does a copy that
+//              never entered a scene): what must go with the component in every case belongs
+//              in its destructor
 // An exception leaving a callback is reported as an uncaught frame error; the frame goes on.
 
 #include <vector>

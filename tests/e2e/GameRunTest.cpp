@@ -4,18 +4,30 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "CodeBase/Data/Runtime/ECS/Components/Events/TakeDamageEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/HealthParameters.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/EnemyTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/HeroTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/TransformComponent.h"
+#include "CodeBase/Data/Static/Constants/AddressableConstants.h"
+#include "CodeBase/Logic.Interfaces/General/Factories/Effects/IEnemyLeapAttackNotificationEffectFactory.h"
+#include "CodeBase/Logic.Interfaces/General/Factories/Effects/IEnemySpawnEffectFactory.h"
+#include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
 #include "CodeBase/Logic.Interfaces/General/Services/ECS/IEcsService.h"
+#include "CodeBase/Logic.Interfaces/General/Services/Scenes/ISceneService.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneDefeatObserver.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneFightObserver.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Systems/Enemies/IMainSceneEnemyWaves.h"
+#include "CodeBase/Logic/General/BehaviorTrees/Nodes/Actions/SpawnEnemyNode.h"
+#include "CodeBase/Logic/General/Views/Actors/EnemyMediator.h"
 #include "CodeBase/UI.Interfaces/General/Windows/HUD/IHUDWindow.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "support/GameHarness.h"
 
@@ -85,6 +97,105 @@ TEST(GameRun, AnIdleHeroIsDefeatedAndPlayAgainReloadsTheMainScene) {
     EXPECT_FALSE(InFight(game));
     EXPECT_EQ(CountWith(game, HeroTag{}), 0) << "the new scene starts without a hero";
     Play(game);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+}
+
+// Enemy objects in the active scene, inactive ones included.
+int EnemyObjectsInScene() {
+    int count = 0;
+    for (const auto& root : engine::SceneManager::Instance().ActiveScene().RootObjects()) {
+        count += static_cast<int>(root->GetComponentsInChildren<EnemyMediator>(true).size());
+    }
+    return count;
+}
+
+int ObjectsNamed(engine::SceneObject& object, std::string_view name) {
+    int count = object.Name() == name ? 1 : 0;
+    engine::Transform* transform = object.GetTransform();
+    for (int index = 0; index < transform->ChildCount(); ++index) {
+        count += ObjectsNamed(*transform->GetChild(index)->GetSceneObject(), name);
+    }
+    return count;
+}
+
+// Objects named `name` in the active scene.
+int ObjectsInScene(std::string_view name) {
+    int count = 0;
+    for (const auto& root : engine::SceneManager::Instance().ActiveScene().RootObjects()) {
+        count += ObjectsNamed(*root, name);
+    }
+    return count;
+}
+
+// Deals every enemy (or the hero) a lethal blow through the damage path.
+template <class Tag>
+void Strike(GameHarness& game) {
+    auto ecs = game.ProjectContainer()->Resolve<IEcsService>();
+    auto damage = ecs->GetPool<TakeDamageEvent>();
+    for (int entity : *ecs->GetFilter<Tag>().End()) {
+        if (!damage->Has(entity)) {
+            damage->Add(entity).Damage = 100;
+        }
+    }
+}
+
+TEST(GameRun, WorkInFlightAtPlayAgainLeavesTheNextRunAsAFreshOne) {
+    engine::LogCapture log;
+    GameHarness game;
+    Play(game);
+    Strike<HeroTag>(game);
+    ASSERT_TRUE(game.RunUntil([&] { return game.ScreenCentreOf("ReloadButton").has_value(); }, 10 * kSecond));
+
+    // Two summons of the skeleton king's tree, started 1.8 s and 0.5 s before PLAY AGAIN: the
+    // first would end during the reload's half second, the second after the switch.
+    SpawnEnemyNode summon;
+    summon.GetNodeType().inject(*game.SceneContainer(), &summon);
+    summon.Update();
+    game.Step(13 * kSecond / 10);
+    summon.Update();
+    game.Step(kSecond / 2);
+
+    auto oldContainer = game.SceneContainer();
+    auto spawnEffects = game.Resolve<IEnemySpawnEffectFactory>();
+    auto leapWarnings = game.Resolve<IEnemyLeapAttackNotificationEffectFactory>();
+    ASSERT_TRUE(game.Tap("ReloadButton"));
+    auto& loading = game.ProjectContainer()->Resolve<ISceneService>()->IsSceneLoading();
+    ASSERT_TRUE(game.RunUntil([&] { return !loading.Value(); }, kSecond)) << "the switch is requested";
+    ASSERT_EQ(game.SceneContainer(), oldContainer) << "and happens at the next frame's start";
+    // A spawn effect and a leap warning asked for in the old scene's last frame, with their
+    // templates dropped from the cache so that the loads end only after the switch.
+    auto assets = game.ProjectContainer()->Resolve<IAddressableService>();
+    assets->ReleaseAsset(AddressableConstants::EnemySpawnEffect);
+    assets->ReleaseAsset(AddressableConstants::EnemyLeapAttackNotificationEffect);
+    spawnEffects->SpawnAsync(engine::Vector3(1, 0, 1)).Forget();
+    leapWarnings->SpawnAsync(engine::Vector3(1, 0, 1), engine::Quaternion::Identity(), 1.0f).Forget();
+    spawnEffects.reset();
+    leapWarnings.reset();
+    game.Step();
+    ASSERT_NE(game.SceneContainer(), oldContainer);
+    oldContainer.reset();
+    game.Step();
+    EXPECT_EQ(ObjectsInScene("EnemySpawnEffect"), 0);
+    EXPECT_EQ(ObjectsInScene("EnemyLeapAttackNotificationEffect"), 0);
+
+    game.Step(2 * kSecond);  // past the end of the later summon
+    EXPECT_EQ(CountWith(game, EnemyTag{}), 0) << "a fresh run has no enemy before PLAY";
+    EXPECT_EQ(EnemyObjectsInScene(), 0);
+    EXPECT_EQ(ObjectsInScene("EnemySpawnEffect"), 0);
+
+    Play(game);
+    auto waves = game.Resolve<IMainSceneEnemyWaves>();
+    ASSERT_TRUE(game.RunUntil([&] { return CountWith(game, EnemyTag{}) > 0; }, 15 * kSecond));
+    game.Step(kSecond);
+    EXPECT_EQ(CountWith(game, EnemyTag{}), 1) << "wave 1 has one skeleton";
+    EXPECT_EQ(EnemyObjectsInScene(), 1);
+    auto ecs = game.ProjectContainer()->Resolve<IEcsService>();
+    EXPECT_EQ(ecs->GetFilter<EnemyTag>().Inc<HealthParameters>().End()->GetEntitiesCount(), 1)
+        << "every enemy can be damaged";
+    Strike<EnemyTag>(game);
+    EXPECT_TRUE(game.RunUntil([&] { return waves->CurrentWaveNumber().Value() >= 2; }, 10 * kSecond))
+        << "killing wave 1's skeleton ends the wave";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << (log.Entries().empty() ? "" : log.Entries().front().message);
     EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "CodeBase/Logic/General/Systems/DamageCalculationSystem.h"
 #include "CombatTestEcs.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace CodeBase {
 namespace {
@@ -87,6 +88,18 @@ TEST_F(ObserversTest, WithTwoBossesTheValuesHoldTheLaterOneInFilterOrder) {
     Frames(1);
     EXPECT_EQ(current, (std::vector<int>{0, 10, 4, 10, 4}))
         << "each difference along the way notifies";
+}
+
+TEST_F(ObserversTest, ABossWithoutHealthIsReportedInEveryBuild) {
+    engine::LogCapture log;
+    BossHealthObserver observer(ecs);
+    const int boss = ecs->AddEntity();
+    ecs->Add<BossTag>(boss);
+    Frames(3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception, "HealthParameters"), 1)
+        << (log.Entries().empty() ? "" : log.Entries().front().message);
+    EXPECT_EQ(observer.MaxHealth().Value(), 0);
+    EXPECT_EQ(observer.CurrentHealth().Value(), 0);
 }
 
 TEST_F(ObserversTest, TheBossFightFlagFollowsBossEntitiesOnASecondInterval) {

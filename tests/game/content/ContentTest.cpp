@@ -32,9 +32,19 @@ TEST(Content, EveryCatalogueEntryLoads) {
 }  // namespace
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <nlohmann/json.hpp>
+
+#include "CodeBase/Data/Static/Configs/Audio/AudioSettings.h"
+#include "CodeBase/Data/Static/Configs/BehaviorTrees/BehaviorTreeAsset.h"
+#include "CodeBase/Data/Static/Configs/Enemies/EnemyConfig.h"
+#include "CodeBase/Data/Static/Configs/Enemies/EnemyWaveCyclesSettings.h"
+#include "CodeBase/Data/Static/Constants/AddressableConstants.h"
+#include "CodeBase/Logic/General/Services/Assets/AddressableService.h"
+#include "engine/render/Material.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
@@ -71,6 +81,80 @@ TEST(Content, EveryAnimationNameOfTheTreesIsKnownToAController) {
                         << file.path().filename() << ": no controller has the parameter " << node[key];
                 }
             }
+        }
+    }
+}
+
+// A load through the game's asset service: true when it gives an asset of type T.
+using Load = std::function<engine::Task<bool>(const char* key)>;
+template <class T>
+Load LoadAs(CodeBase::AddressableService& assets) {
+    return [&assets](const char* key) -> engine::Task<bool> {
+        co_return co_await assets.LoadAsync<T>(key) != nullptr;
+    };
+}
+
+// Every key the game asks the asset service for is in the shipped catalogue and loads, through
+// that service, as the type the game asks for.
+TEST(Content, EveryAddressableConstantLoadsAsItsType) {
+    using CodeBase::AddressableConstants;
+    engine::Engine engine;
+    ASSERT_NO_THROW(engine::AssetCatalogue::Instance().LoadCatalogue(
+        std::filesystem::path(BONEFALL_SOURCE_DIR) / "content"));
+    CodeBase::AddressableService assets;
+
+    const Load objectTemplate = LoadAs<engine::SceneObject>(assets);
+    const Load enemyConfig = LoadAs<CodeBase::EnemyConfig>(assets);
+    const std::pair<const char*, Load> keys[] = {
+        {AddressableConstants::Hero, objectTemplate},
+        {AddressableConstants::Level, objectTemplate},
+        {AddressableConstants::AudioSource, objectTemplate},
+        {AddressableConstants::HeroStrafeZone, objectTemplate},
+        {AddressableConstants::HeroAttackZone, objectTemplate},
+        {AddressableConstants::Slash_v1, objectTemplate},
+        {AddressableConstants::Slash_v2, objectTemplate},
+        {AddressableConstants::Skeleton_v1_config, enemyConfig},
+        {AddressableConstants::Skeleton_v2_config, enemyConfig},
+        {AddressableConstants::Skeleton_v3_config, enemyConfig},
+        {AddressableConstants::Skeleton_v4_config, enemyConfig},
+        {AddressableConstants::Skeleton_v5_config, enemyConfig},
+        {AddressableConstants::Skeleton_v6_config, enemyConfig},
+        {AddressableConstants::DisembarkEffect, objectTemplate},
+        {AddressableConstants::EnemySpawnEffect, objectTemplate},
+        {AddressableConstants::EnemyAttackRangeEffect, objectTemplate},
+        {AddressableConstants::SkeletonKingJumpAttackEffect, objectTemplate},
+        {AddressableConstants::SkeletonKingJumpEffect, objectTemplate},
+        {AddressableConstants::EnemyMeleeAttackNotificationEffect, objectTemplate},
+        {AddressableConstants::EnemyLeapAttackNotificationEffect, objectTemplate},
+        {AddressableConstants::StartWindow, objectTemplate},
+        {AddressableConstants::HUDWindow, objectTemplate},
+        {AddressableConstants::VictoryWindow, objectTemplate},
+        {AddressableConstants::DefeatWindow, objectTemplate},
+        {AddressableConstants::HeroHealthSlot, objectTemplate},
+        {AddressableConstants::WaveElement, objectTemplate},
+        {AddressableConstants::StaminaElement, objectTemplate},
+        {AddressableConstants::HeroBehaviorTree, LoadAs<CodeBase::BehaviorTreeAsset>(assets)},
+        {AddressableConstants::EnemyWaveCyclesSettings,
+         LoadAs<CodeBase::EnemyWaveCyclesSettings>(assets)},
+        {AddressableConstants::AudioSettings, LoadAs<CodeBase::AudioSettings>(assets)},
+        {AddressableConstants::DamageVisualizationMaterial, LoadAs<engine::Material>(assets)},
+    };
+    for (const auto& [key, load] : keys) {
+        EXPECT_NE(engine::AssetCatalogue::Instance().Find(key), nullptr)
+            << key << " is not in the catalogue";
+        engine::Task<bool> loaded = load(key);
+        for (int frame = 0; frame < 5 && !loaded.IsCompleted(); ++frame) {
+            engine.Tick(1.0 / 60.0);
+        }
+        ASSERT_TRUE(loaded.IsCompleted()) << key;
+        if (loaded.IsFaulted()) {
+            try {
+                loaded.Result();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << key << ": " << error.what();
+            }
+        } else {
+            EXPECT_TRUE(loaded.Result()) << key << " loads as another type";
         }
     }
 }

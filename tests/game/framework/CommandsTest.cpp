@@ -138,6 +138,26 @@ TEST_F(CommandsTest, TheCompositeLeavesTheTokenToItsCommandsAndNeedsAnArray) {
     EXPECT_THROW(withoutArray.Result(), engine::InvalidOperationException);
 }
 
+TEST_F(CommandsTest, ANullCommandEndsTheCompositeAndTheRunWithAnError) {
+    CompositeCommand wave({Step("a"), nullptr, Step("after")});
+    engine::Task<> composite = runner.RunAsync(wave);
+    ASSERT_TRUE(composite.IsFaulted());
+    EXPECT_THROW(composite.Result(), engine::InvalidOperationException);
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"a.start", "a.done"}));
+
+    bool called = false;
+    engine::Task<> single =
+        runner.RunAsync(std::shared_ptr<ICommand>(), [&](const std::any&) { called = true; });
+    ASSERT_TRUE(single.IsFaulted());
+    EXPECT_THROW(single.Result(), engine::InvalidOperationException);
+    EXPECT_FALSE(called) << "the command never started";
+
+    runner.Stop();
+    engine::Task<> stopped = runner.RunAsync(std::shared_ptr<ICommand>());
+    EXPECT_TRUE(stopped.IsCompleted());
+    EXPECT_FALSE(stopped.IsFaulted()) << "a stopped runner starts nothing";
+}
+
 TEST_F(CommandsTest, TheInjectorReachesEveryLeafDepthFirstInExecutionOrder) {
     auto inner =
         std::make_shared<CompositeCommand>(CompositeCommand::CommandArray{Step("3"), nullptr});

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "CodeBase/Logic/General/Services/Scenes/SceneLifetime.h"
 #include "CodeBase/Logic/General/Services/Scenes/SceneService.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tasks/CancellationToken.h"
 
 namespace CodeBase {
 namespace {
@@ -72,6 +75,35 @@ TEST_F(SceneServiceTest, DisposingDuringTheWaitCancelsTheSwitchQuietlyAndLeavesT
     EXPECT_FALSE(load.IsCanceled());
     EXPECT_EQ(builds, 0);
     EXPECT_TRUE(service.IsSceneLoading().Value());
+}
+
+// A scene run ends when the load that replaces its scene begins, not half a second later at the
+// switch; a container disposed without such a load ends it too.
+TEST_F(SceneServiceTest, ASceneRunEndsWhenALoadBeginsOrItsContainerEndsIt) {
+    // The fixture owns the service.
+    auto serviceHandle = std::shared_ptr<ISceneService>(&service, [](ISceneService*) {});
+    SceneLifetime ended(serviceHandle);
+    SceneLifetime disposed(serviceHandle);
+    const engine::CancellationToken endedToken = ended.Token();
+    EXPECT_FALSE(endedToken.IsCancellationRequested());
+    disposed.Dispose();
+    EXPECT_TRUE(disposed.Token().IsCancellationRequested());
+    EXPECT_FALSE(endedToken.IsCancellationRequested());
+
+    service.LoadAsync("Main", 0.5f).Forget();
+    EXPECT_TRUE(endedToken.IsCancellationRequested()) << "inside the call";
+    SceneLifetime madeWhileLoading(serviceHandle);
+    EXPECT_TRUE(madeWhileLoading.Token().IsCancellationRequested());
+
+    for (int frame = 0; frame < 6; ++frame) {
+        Tick();
+    }
+    ASSERT_EQ(builds, 1);
+    SceneLifetime next(serviceHandle);
+    EXPECT_FALSE(next.Token().IsCancellationRequested()) << "the next scene's run goes on";
+    ended.Dispose();
+    madeWhileLoading.Dispose();
+    next.Dispose();
 }
 
 }  // namespace

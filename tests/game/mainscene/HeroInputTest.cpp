@@ -188,5 +188,26 @@ TEST_F(HeroInputInEditorTest, KeysAndTheMouseJoinTheJoysticks) {
     EXPECT_EQ(move.MoveInput, Vector3(1, 1, 0));
 }
 
+TEST_F(HeroInputInEditorTest, AMouseReleaseThatEndsAMoveOrStrafeDragAsksForNoAttack) {
+    const struct {
+        JoystickWrapper& joystick;
+        Vector2 centre;
+        bool attacks;
+    } cases[] = {{hud->Move(), FakeHudWindow::kMove, false},
+                 {hud->Strafe(), FakeHudWindow::kStrafe, false},
+                 {hud->Attack(), FakeHudWindow::kAttack, true}};
+    for (const auto& held : cases) {
+        held.joystick.OnPointerDown(FakeHudWindow::At(held.centre, {0, 1}));
+        Frame();
+        script.Click({1200, 700});  // the joystick still reads pressed at the next fixed step
+        Frame();
+        EXPECT_EQ(attack.IsAttack.Value(), held.attacks) << held.centre.x;
+        held.joystick.OnPointerUp(FakeHudWindow::At(held.centre, {0, 1}), 1);
+        for (int frame = 0; frame < 3; ++frame) {
+            Frame();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace CodeBase

@@ -16,6 +16,7 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -114,6 +115,39 @@ TEST_F(SpawnersTest, APlayBeforeTheLevelWaitsForIt) {
     Frame();
     Frame();
     EXPECT_EQ(heroes->positions.size(), 1u);
+}
+
+// A level without a HeroPoint cannot take the hero: the play handler fails with an error that the
+// task facility logs, whether the level was there at the press or came after it.
+TEST_F(SpawnersTest, APlayOnALevelWithoutAHeroPointFailsAndIsLogged) {
+    const auto pointless = engine::ReadTemplate(
+        nlohmann::json::parse(R"({"name": "Level", "components": [{"type": "LevelMediator"}]})"),
+        "test level", &engine::AssetCatalogue::Instance());
+    for (const bool levelFirst : {true, false}) {
+        SCOPED_TRACE(levelFirst ? "level before the press" : "press before the level");
+        engine::LogCapture log;
+        auto levels = std::make_shared<LevelProvider>();
+        auto spawner = std::make_shared<MainSceneHeroSpawner>(heroes, levels, window);
+        const auto registerLevel = [&] {
+            levels->Register(
+                engine::Object::Instantiate(*pointless.root)->GetComponent<LevelMediator>());
+        };
+        if (levelFirst) {
+            registerLevel();
+        }
+        window->onPlay.Raise();
+        Frame();
+        if (!levelFirst) {
+            registerLevel();
+            Frame();
+            Frame();
+        }
+        EXPECT_EQ(log.Count(engine::LogLevel::Exception, "HeroPoint"), 1)
+            << (log.Entries().empty() ? "nothing logged" : log.Entries().front().message);
+        EXPECT_TRUE(heroes->positions.empty());
+        EXPECT_FALSE(spawner->IsReady().Value());
+        spawner->Dispose();
+    }
 }
 
 }  // namespace

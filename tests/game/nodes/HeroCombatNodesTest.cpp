@@ -58,42 +58,46 @@ protected:
     std::shared_ptr<EnemyFormulas> enemies = std::make_shared<EnemyFormulas>(ecs);
 };
 
-TEST_F(HeroCombatNodesTest, AReleaseIsBufferedAndTakenByTheTestNodes) {
+TEST_F(HeroCombatNodesTest, AReleaseIsBufferedOnceAndTakenByTheTestNodes) {
     const int hero = Hero();
     auto registration = Registration(hero);
     auto aimed = Node<IsHeroNextAimingAttackNode>();
     aimed->Construct(Pack(hero), ecs);
     auto any = Node<IsHeroNextAttackNode>();
     any->Construct(Pack(hero), ecs);
+    auto tick = [&] {
+        Frame();
+        EXPECT_EQ(registration->Update(), Status::Success);
+    };
+    // A new release: one tick that sees IsAttack false, then one that sees it raised.
+    auto release = [&](Vector2 aim) {
+        Idle();
+        tick();
+        Release(aim);
+        tick();
+    };
 
-    Frame();
-    EXPECT_EQ(registration->Update(), Status::Success);
+    tick();
     EXPECT_EQ(any->Update(), Status::Failure);
-    Release({0, 1});
-    Frame();
-    EXPECT_EQ(registration->Update(), Status::Success);
+    release({0, 1});
     ASSERT_TRUE(Has<HeroNextAttackEvent>(hero));
     EXPECT_EQ(Buffered(hero), Vector3(0, 1, 0));
     EXPECT_EQ(aimed->Update(), Status::Success);
     EXPECT_FALSE(Has<HeroNextAttackEvent>(hero));
+    for (int frame = 0; frame < 3; ++frame) {
+        tick();
+        EXPECT_FALSE(Has<HeroNextAttackEvent>(hero)) << "a release still seen is taken once";
+    }
 
-    Frame();
-    registration->Update();  // the release is still seen: buffered again
-    ASSERT_TRUE(Has<HeroNextAttackEvent>(hero));
-    Idle();
-    Release({});
-    Frame();
-    registration->Update();
+    release({0, 1});
+    release({});
     EXPECT_EQ(Buffered(hero), Vector3(0, 1, 0)) << "an unaimed request keeps the aimed one";
     EXPECT_EQ(any->Update(), Status::Success);
 
-    Frame();
-    registration->Update();  // an unaimed request
+    release({});
     EXPECT_EQ(aimed->Update(), Status::Failure);
     EXPECT_TRUE(Has<HeroNextAttackEvent>(hero)) << "left for the other test node";
-    Release({1, 0});
-    Frame();
-    registration->Update();
+    release({1, 0});
     EXPECT_EQ(Buffered(hero), Vector3(1, 0, 0)) << "an aimed request replaces an unaimed one";
     EXPECT_EQ(any->Update(), Status::Success);
 

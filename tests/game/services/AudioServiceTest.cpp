@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,7 +15,9 @@
 #include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
 #include "CodeBase/Logic/General/Factories/Audio/AudioFactory.h"
 #include "CodeBase/Logic/General/Providers/Configs/Audio/AudioSettingsProvider.h"
+#include "CodeBase/Logic/General/Services/Assets/AddressableService.h"
 #include "CodeBase/Logic/General/Services/Audio/AudioService.h"
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -159,19 +162,26 @@ TEST_F(AudioServiceTest, LookupsShareOneSettingsLoad) {
     EXPECT_EQ(assets->loads["AudioSettings"], 1);
 }
 
-TEST_F(AudioServiceTest, AFailedSettingsLoadFailsItsLookupsAndTheNextLookupLoadsAgain) {
+// The asset service keeps a failed load's handle and answers every later request for the key
+// with nothing, so the settings are loaded once: a failed load fails every lookup, later ones
+// too, with its error.
+TEST_F(AudioServiceTest, AFailedSettingsLoadFailsEveryLookupWithoutLoadingAgain) {
     assets->failing.insert("AudioSettings");
     engine::Task<AudioConfig> first = provider->GetAudioConfigAsync("hit");
     engine::Task<AudioConfig> second = provider->GetAudioConfigAsync("hit");
     engine.Tick(0.02);
-    for (engine::Task<AudioConfig>* task : {&first, &second}) {
-        ASSERT_TRUE(task->IsFaulted());
-        EXPECT_THROW(task->Result(), std::runtime_error);
-    }
-
     assets->failing.clear();
-    EXPECT_EQ(Run(provider->GetAudioConfigAsync("hit")).Id(), "hit");
-    EXPECT_EQ(assets->loads["AudioSettings"], 2);
+    engine::Task<AudioConfig> later = provider->GetAudioConfigAsync("hit");
+    EXPECT_TRUE(later.IsCompleted()) << "a later lookup fails within the call";
+    for (engine::Task<AudioConfig>* task : {&first, &second, &later}) {
+        ASSERT_TRUE(task->IsFaulted());
+        try {
+            task->Result();
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), "load of AudioSettings failed");
+        }
+    }
+    EXPECT_EQ(assets->loads["AudioSettings"], 1);
 }
 
 TEST_F(AudioServiceTest, SettingsOfAnotherTypeFailTheLookupClearly) {
@@ -241,6 +251,35 @@ TEST_F(AudioServiceTest, AFailedPlaySpawnsNothingAndSaysWhy) {
         engine.Tick(0.02);
         EXPECT_TRUE(Sources().empty()) << c.id;
     }
+}
+
+// A clip reference that loads nothing (a load that failed before, or an asset of another type)
+// gives the source the empty clip; it is played, which plays nothing, and the play succeeds.
+TEST_F(AudioServiceTest, AClipReferenceThatLoadsNothingPlaysTheEmptyClip) {
+    assets->assets["missing-clip"] = MakeSettings();
+    engine::LogCapture log;
+    Run(service.PlayAsync("bad-clip"));
+    ASSERT_EQ(Sources().size(), 1u);
+    EXPECT_FALSE(Sources()[0]->Clip());
+    EXPECT_FALSE(Sources()[0]->IsPlaying());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Play() without a clip"), 1);
+}
+
+// The shipped settings, template and clips, through the catalogue: each id plays its clip.
+TEST_F(AudioServiceTest, TheShippedAudioPlaysEachOfItsIds) {
+    engine::AssetCatalogue::Instance().LoadCatalogue(std::filesystem::path(BONEFALL_SOURCE_DIR) /
+                                                     "content");
+    const auto shipped = std::make_shared<AddressableService>();
+    AudioService audio{std::make_shared<AudioSettingsProvider>(shipped),
+                       std::make_shared<AudioFactory>(shipped), shipped};
+    for (const char* id : {"TestSound", "TestMusic", "TestAmbient"}) {
+        Run(audio.PlayAsync(id));
+        const std::vector<engine::AudioSource*> sources = Sources();
+        ASSERT_FALSE(sources.empty()) << id;
+        EXPECT_EQ(sources.back()->Clip()->Name(), id);
+        EXPECT_TRUE(sources.back()->IsPlaying()) << id;
+    }
+    EXPECT_EQ(Sources().size(), 3u);
 }
 
 TEST_F(AudioServiceTest, TheContainerMakesTheServiceWithItsProviderAndFactory) {

@@ -27,6 +27,8 @@
 #include "CodeBase/Logic/General/Providers/ECS/Entities/LevelEntityProvider.h"
 #include "CodeBase/Logic/General/Providers/Objects/Levels/LevelProvider.h"
 #include "CodeBase/Logic/General/Providers/Parents/GameParentProvider.h"
+#include "CodeBase/Logic/General/Services/Scenes/SceneLifetime.h"
+#include "CodeBase/Logic/General/Services/Scenes/SceneService.h"
 #include "CodeBase/Logic/General/Views/Levels/LevelMediator.h"
 #include "SpawnTestSupport.h"
 #include "engine/core/Engine.h"
@@ -134,6 +136,9 @@ protected:
     std::shared_ptr<TestEcsService> ecs = std::make_shared<TestEcsService>();
     std::shared_ptr<SpawnTestAssets> assets = std::make_shared<SpawnTestAssets>();
     std::shared_ptr<GameParentProvider> parents = std::make_shared<GameParentProvider>();
+    // Ended by Dispose, as the scene's container ends it.
+    std::shared_ptr<SceneLifetime> lifetime =
+        std::make_shared<SceneLifetime>(std::make_shared<SceneService>());
     std::shared_ptr<LevelProvider> levelProvider = std::make_shared<LevelProvider>();
     std::shared_ptr<TransformComponentProvider> transforms =
         std::make_shared<TransformComponentProvider>(ecs);
@@ -158,8 +163,8 @@ protected:
         levelProvider, assets,
         std::make_shared<EnemyEntityProvider>(ecs, transforms, sceneObjects, animators, agents,
                                               speeds, healths),
-        parents, std::make_shared<EnemySpawnEffectFactory>(assets, parents),
-        std::make_shared<EnemyConfigProvider>(assets));
+        parents, std::make_shared<EnemySpawnEffectFactory>(assets, parents, lifetime),
+        std::make_shared<EnemyConfigProvider>(assets), lifetime);
     std::shared_ptr<BehaviorTreeAsset> heroTree = std::make_shared<BehaviorTreeAsset>();
     std::shared_ptr<BehaviorTreeAsset> enemyTree = std::make_shared<BehaviorTreeAsset>();
     std::vector<std::shared_ptr<engine::SceneObject>> levelTemplates;
@@ -188,7 +193,7 @@ TEST_F(FactoriesTest, TheLevelAndTheHeroArePlacedUnderTheGameRootWithTheirEntiti
 
 TEST_F(FactoriesTest, ASpawnEffectStandsWhenItsTaskCompletesAndGoesTwoSecondsLater) {
     assets->SetLoadFrames(0);
-    EnemySpawnEffectFactory factory(assets, parents);
+    EnemySpawnEffectFactory factory(assets, parents, lifetime);
     engine::Task<> spawn = factory.SpawnAsync(Vector3(4, 0, 5));
     ASSERT_TRUE(spawn.IsCompleted());
     ASSERT_EQ(Effects(), 1);
@@ -263,6 +268,53 @@ TEST_F(FactoriesTest, CancellingAfterTheDelayChangesNothing) {
     ASSERT_FALSE(spawn.IsCanceled());
     EXPECT_EQ(PositionOf(spawn.Result()), Vector3(2, 0, 3));
     EXPECT_EQ(CountOf<EnemyTag>(), 1);
+}
+
+// However far a spawn has got when its scene's run ends (asked for after the end, waiting for a
+// point, loading its effect, in its delay, loading the kind's assets), it ends cancelled and
+// leaves no enemy and no entity behind.
+TEST_F(FactoriesTest, ASpawnWhoseSceneRunEndsPlacesNothingAtAnyStep) {
+    enum class EndAt { Asked, PointWait, EffectLoad, Delay, KindLoads };
+    assets->SetLoadFrames(3);
+    RegisterLevel({{2, 0, 3}});
+    for (const EndAt end :
+         {EndAt::Asked, EndAt::PointWait, EndAt::EffectLoad, EndAt::Delay, EndAt::KindLoads}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        auto run = std::make_shared<SceneLifetime>(std::make_shared<SceneService>());
+        auto factory = std::make_shared<EnemyFactory>(
+            levelProvider, assets,
+            std::make_shared<EnemyEntityProvider>(ecs, transforms, sceneObjects, animators, agents,
+                                                  speeds, healths),
+            parents, std::make_shared<EnemySpawnEffectFactory>(assets, parents, run),
+            std::make_shared<EnemyConfigProvider>(assets), run);
+        const int configLoads = assets->RequestsOf("Enemy_1_config");
+        std::vector<engine::Task<engine::PackedEntity>> spawns;
+        if (end == EndAt::Asked) {
+            run->Dispose();
+        }
+        if (end == EndAt::PointWait) {
+            spawns.push_back(factory->SpawnAsync(EnemyType::Skeleton_v1, 2.0f, {}));
+        }
+        spawns.push_back(factory->SpawnAsync(EnemyType::Skeleton_v1, 2.0f, {}));
+        if (end == EndAt::EffectLoad) {
+            engine.Tick(kFrame);
+            ASSERT_EQ(Effects(), 0) << "still loading";
+        } else if (end == EndAt::PointWait || end == EndAt::Delay) {
+            Run(1.0);
+        } else if (end == EndAt::KindLoads) {
+            for (int frame = 0; frame < 500 && assets->RequestsOf("Enemy_1_config") == configLoads;
+                 ++frame) {
+                engine.Tick(kFrame);
+            }
+        }
+        run->Dispose();
+        Run(4.0);
+        for (const auto& spawn : spawns) {
+            EXPECT_TRUE(spawn.IsCanceled());
+        }
+        EXPECT_EQ(CountOf<EnemyTag>(), 0);
+        EXPECT_EQ(parents->GetParent()->ChildCount(), 0) << "no enemy, and no effect left";
+    }
 }
 
 TEST_F(FactoriesTest, PointsAtOnePositionAreOnePointAndASpawnWaitsWhileEveryPointIsLocked) {

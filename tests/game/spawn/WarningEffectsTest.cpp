@@ -6,6 +6,8 @@
 #include "CodeBase/Logic/General/Factories/Effects/EnemyAttackRangeEffectFactory.h"
 #include "CodeBase/Logic/General/Factories/Effects/EnemyLeapAttackNotificationEffectFactory.h"
 #include "CodeBase/Logic/General/Providers/Parents/GameParentProvider.h"
+#include "CodeBase/Logic/General/Services/Scenes/SceneLifetime.h"
+#include "CodeBase/Logic/General/Services/Scenes/SceneService.h"
 #include "CodeBase/Logic/General/Views/Effects/EnemyLeapAttackNotificationEffectMediator.h"
 #include "CodeBase/Logic/General/Views/Effects/EnemyMeleeAttackNotificationEffectMediator.h"
 #include "SpawnTestSupport.h"
@@ -69,6 +71,8 @@ protected:
 
     engine::Engine engine;
     std::shared_ptr<SpawnTestAssets> assets = std::make_shared<SpawnTestAssets>();
+    std::shared_ptr<SceneLifetime> lifetime =
+        std::make_shared<SceneLifetime>(std::make_shared<SceneService>());
     engine::SceneObject* enemy = engine::SceneObject::Create("Enemy");
 };
 
@@ -114,7 +118,7 @@ TEST_F(WarningEffectsTest, AMeleeWarningFollowsItsEnemyAndItsRingsGrowThenFadeOv
 TEST_F(WarningEffectsTest, ALeapWarningStaysWhereItWasPlacedTurnedAsAsked) {
     assets->PutTemplate("EnemyLeapAttackNotificationEffect",
                         RingsJson("EnemyLeapAttackNotificationEffectMediator").c_str());
-    EnemyLeapAttackNotificationEffectFactory factory(assets);
+    EnemyLeapAttackNotificationEffectFactory factory(assets, lifetime);
     const engine::Quaternion rotation = engine::Quaternion::Euler(0, 90, 0);
     ASSERT_TRUE(factory.SpawnAsync(Vector3(2, 0, 1), rotation, 1.0f).IsCompleted());
     engine::SceneObject* warning = engine::SceneManager::Instance().ActiveScene().FindRoot("Rings");
@@ -129,6 +133,21 @@ TEST_F(WarningEffectsTest, ALeapWarningStaysWhereItWasPlacedTurnedAsAsked) {
     EXPECT_LT(Alpha(inside), 0.05f);
     Run(1);
     EXPECT_FALSE(alive);
+}
+
+TEST_F(WarningEffectsTest, ALeapWarningOfAnEndedSceneRunIsNeverPlaced) {
+    assets->PutTemplate("EnemyLeapAttackNotificationEffect",
+                        RingsJson("EnemyLeapAttackNotificationEffectMediator").c_str());
+    assets->SetLoadFrames(2);
+    EnemyLeapAttackNotificationEffectFactory factory(assets, lifetime);
+    engine::Task<> loading = factory.SpawnAsync(Vector3(2, 0, 1), engine::Quaternion::Identity(), 1.0f);
+    Run(1);
+    lifetime->Dispose();  // the scene's run ends while the template loads
+    engine::Task<> late = factory.SpawnAsync(Vector3(2, 0, 1), engine::Quaternion::Identity(), 1.0f);
+    EXPECT_TRUE(late.IsCanceled()) << "asked for after the end: cancelled at once";
+    Run(3);
+    EXPECT_TRUE(loading.IsCanceled());
+    EXPECT_EQ(engine::SceneManager::Instance().ActiveScene().FindRoot("Rings"), nullptr);
 }
 
 TEST_F(WarningEffectsTest, ARangeWarningFadesInHoldsAndFadesOutWhileTurningSeventyDegrees) {

@@ -225,6 +225,40 @@ TEST_F(HeroDisplayTest, SlotsAreMadeOnceTheHeroExistsAndALostPointDarkensFadesAn
     EXPECT_EQ(Icon(3)->Color(), engine::Color(0.9f, 0.2f, 0.2f, 1));
 }
 
+// Each later loss replays the tweens on every lost slot: a slot still fading goes on down from
+// where it stands, and a transparent one stays at 0, frame by frame.
+TEST_F(HeroDisplayTest, ALostSlotNeverShowsAgainWhileLaterLossesReplayItsTweens) {
+    hero->Set(6, 6);
+    const std::shared_ptr<HeroHealthDisplayElement> display = Spawn();
+    float five = Icon(5)->Color().a;
+    const auto frameWithoutRise = [&](const char* when) {
+        Frame(kTenth);
+        EXPECT_LE(Icon(5)->Color().a, five + 1e-6f) << when;
+        five = Icon(5)->Color().a;
+    };
+    hero->currentHealth.SetValue(5);
+    for (int frame = 0; frame < 3; ++frame) {
+        frameWithoutRise("first loss");
+    }
+    ASSERT_GT(five, 0.1f) << "still fading";
+    hero->currentHealth.SetValue(4);
+    float four = Icon(4)->Color().a;
+    for (int frame = 0; frame < 11; ++frame) {
+        frameWithoutRise("second loss, while the first fade runs");
+        EXPECT_LE(Icon(4)->Color().a, four + 1e-6f);
+        four = Icon(4)->Color().a;
+    }
+    ASSERT_FLOAT_EQ(five, 0.0f);
+    ASSERT_FLOAT_EQ(four, 0.0f);
+    hero->currentHealth.SetValue(3);
+    for (int frame = 0; frame < 11; ++frame) {
+        Frame(kTenth);
+        EXPECT_FLOAT_EQ(Icon(5)->Color().a, 0.0f) << "third loss, frame " << frame;
+        EXPECT_FLOAT_EQ(Icon(4)->Color().a, 0.0f) << "third loss, frame " << frame;
+    }
+    EXPECT_EQ(Icon(3)->Color(), engine::Color(0, 0, 0, 0));
+}
+
 TEST_F(HeroDisplayTest, SlotsBuiltBelowFullHealthLoseTheirPointsAtOnce) {
     hero->Set(6, 4);
     const std::shared_ptr<HeroHealthDisplayElement> display = Spawn();

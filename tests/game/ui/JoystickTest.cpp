@@ -9,8 +9,10 @@
 #include "CodeBase/Logic/General/Services/Input/InputService.h"
 #include "CodeBase/Logic/General/Services/Input/Modules/ClickInputModule.h"
 #include "CodeBase/Logic/General/Services/Input/Modules/TouchInputModule.h"
+#include "CodeBase/UI/General/Components/Joysticks/Joysticks/VariableJoystick.h"
 #include "CodeBase/UI/General/Elements/Joysticks/JoystickWrapper.h"
 #include "UiTestSupport.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/input/Platform.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace CodeBase {
 namespace {
@@ -49,6 +52,18 @@ std::string Joystick(const std::string& name, int x) {
                                     "components": [{"type": "Image"}]}]}]})";
 }
 
+class IUnboundService {
+public:
+    virtual ~IUnboundService() = default;
+};
+
+// A component whose injection always fails: nothing binds its service.
+class NeedsUnboundService final : public engine::Component {
+public:
+    void Construct(std::shared_ptr<IUnboundService>) {}
+};
+ENGINE_REGISTER_COMPONENT(NeedsUnboundService)
+
 const std::string kCanvas =
     R"({"name": "Canvas", "components": [{"type": "Canvas", "scaleFactor": 2}],
     "children": [)" +
@@ -57,6 +72,35 @@ const std::string kCanvas =
                                         "anchorMax": [0, 0], "anchoredPosition": [300, 300],
                                         "sizeDelta": [20, 20]},
          "components": [{"type": "Image"}]}]})";
+
+// One joystick of a variant, named "Move", on a canvas of scale factor 2. Its rectangle spans 100
+// to 500 units on both axes (200 to 1000 pixels) whatever its pivot, with a faint image as its
+// area; its background (radius 100 units, 200 pixels) sits at its anchors' point, which by
+// default is the rectangle's centre: (600, 600) in pixels.
+std::string VariantCanvas(const std::string& type, const std::string& fields = "",
+                          Vector2 pivot = {0, 0}, Vector2 anchor = {0.5f, 0.5f}) {
+    const auto pair = [](Vector2 v) {
+        return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + "]";
+    };
+    return R"({"name": "Canvas", "components": [{"type": "Canvas", "scaleFactor": 2}],
+        "children": [{"name": "Move",
+            "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+                          "pivot": )" +
+           pair(pivot) + R"(, "anchoredPosition": )" + pair(Vector2(100, 100) + pivot * 400.0f) +
+           R"(, "sizeDelta": [400, 400]},
+            "components": [{"type": "Image", "color": [1, 1, 1, 0.1]},
+                           {"type": ")" +
+           type + R"(", )" + fields + R"(
+                            "background": {"object": "Move/Background", "component": "RectTransform"},
+                            "handle": {"object": "Move/Background/Handle", "component": "RectTransform"}}],
+            "children": [{"name": "Background",
+                          "transform": {"type": "RectTransform", "anchorMin": )" +
+           pair(anchor) + R"(, "anchorMax": )" + pair(anchor) + R"(, "sizeDelta": [200, 200]},
+                          "components": [{"type": "Image"}],
+                          "children": [{"name": "Handle",
+                                        "transform": {"type": "RectTransform", "sizeDelta": [60, 60]},
+                                        "components": [{"type": "Image"}]}]}]}]})";
+}
 
 const Vector2 kMove(600, 600);
 const Vector2 kAttack(1400, 600);
@@ -94,6 +138,31 @@ protected:
     static void ExpectNear(Vector2 actual, Vector2 expected, const std::string& what = {}) {
         EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
         EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+    }
+
+    // A variant's canvas (see VariantCanvas), started; the joystick is "Move".
+    engine::Ref<CodeBase::Joystick> SpawnVariant(const std::string& json) {
+        Spawn(json);
+        return canvas->FindChild("Move")->GetComponent<CodeBase::Joystick>();
+    }
+    void DestroyCanvas() { engine::SceneManager::Instance().DestroyImmediate(canvas.Get()); }
+    engine::SceneObject* Background() const { return canvas->FindChild("Move/Background"); }
+    // The background's centre on the screen (its pivot is the centre once the joystick started).
+    Vector2 BackgroundCentre() const {
+        return engine::RectTransformUtility::WorldToScreenPoint(
+            nullptr, Background()->GetTransform()->Position());
+    }
+    void Press(Vector2 position) {
+        script.PressPointer(position);
+        Step();
+    }
+    void Drag(Vector2 position) {
+        script.MovePointer(position);
+        Step();
+    }
+    void Release() {
+        script.ReleasePointer();
+        Step();
     }
 
     std::shared_ptr<InputService> input = std::make_shared<InputService>();
@@ -327,6 +396,155 @@ TEST_F(JoystickTest, DestroyingTheJoysticksRemovesTheirHandlers) {
     EXPECT_EQ(input->ClickInputModule().OnClickDown().Count(), 0u);
     EXPECT_EQ(input->ClickInputModule().OnClick().Count(), 0u);
     EXPECT_EQ(input->ClickInputModule().OnClickUp().Count(), 0u);
+}
+
+// Floating and dynamic joysticks (and the variable one in those modes) keep their background
+// hidden until a press lands anywhere in the joystick's own area, show it centred on the press
+// point and hide it at the release. Past moveThreshold a dynamic background follows the finger.
+TEST_F(JoystickTest, FloatingAndDynamicJoysticksAppearWhereAPressLandsInTheirArea) {
+    struct Case {
+        const char* type;
+        const char* fields;
+        Vector2 centreAfterAFarDrag;
+    };
+    const Case cases[] = {
+        {"FloatingJoystick", "", {400, 800}},
+        {"DynamicJoystick", R"("moveThreshold": 0.5,)", {900, 800}},
+        {"VariableJoystick", R"("joystickType": "Floating", "moveThreshold": 0.5,)", {400, 800}},
+        {"VariableJoystick", R"("joystickType": "Dynamic", "moveThreshold": 0.5,)", {900, 800}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.type) + " " + c.fields;
+        const engine::Ref<CodeBase::Joystick> pad = SpawnVariant(VariantCanvas(c.type, c.fields));
+        EXPECT_FALSE(Background()->ActiveSelf()) << what << ": hidden until pressed";
+
+        Press({400, 800});  // in the area, away from where the template put the background
+        EXPECT_TRUE(Background()->ActiveSelf()) << what;
+        ExpectNear(BackgroundCentre(), {400, 800}, what);
+        ExpectNear(pad->Direction(), {0, 0}, what);
+        Drag({400, 720});
+        ExpectNear(pad->Direction(), {0, -0.4f}, what);
+        ExpectNear(BackgroundCentre(), {400, 800}, what + ": within the threshold");
+        Drag({1000, 800});  // three radii to the right
+        ExpectNear(pad->Direction(), {1, 0}, what);
+        ExpectNear(BackgroundCentre(), c.centreAfterAFarDrag, what + ": after a far drag");
+        Release();
+        EXPECT_FALSE(Background()->ActiveSelf()) << what;
+        ExpectNear(pad->Direction(), {0, 0}, what);
+
+        Press({1500, 600});  // outside the area
+        EXPECT_FALSE(Background()->ActiveSelf()) << what << ": a press outside is not taken";
+        Drag({1550, 600});
+        ExpectNear(pad->Direction(), {0, 0}, what);
+        Release();
+
+        Press({900, 300});
+        ExpectNear(BackgroundCentre(), {900, 300}, what + ": the next press");
+        Release();
+        DestroyCanvas();
+    }
+}
+
+TEST_F(JoystickTest, AVariableJoystickSwitchesBetweenFixedAndHiddenModes) {
+    const engine::Ref<CodeBase::Joystick> pad = SpawnVariant(VariantCanvas("VariableJoystick"));
+    auto* variable = dynamic_cast<VariableJoystick*>(pad.Get());
+    ASSERT_NE(variable, nullptr);
+    const auto expectFixed = [&](const std::string& what) {
+        EXPECT_TRUE(Background()->ActiveSelf()) << what;
+        ExpectNear(BackgroundCentre(), kMove, what);
+        Press({250, 250});  // in the area, off the background: not taken when fixed
+        Drag(At(kMove, {0.5f, 0}));
+        ExpectNear(pad->Direction(), {0, 0}, what);
+        Release();
+        Press(At(kMove, {0.5f, 0}));
+        ExpectNear(pad->Direction(), {0.5f, 0}, what);
+        ExpectNear(BackgroundCentre(), kMove, what);
+        Release();
+        EXPECT_TRUE(Background()->ActiveSelf()) << what;
+    };
+    expectFixed("fixed from the template");
+
+    variable->SetMode(JoystickType::Floating);
+    EXPECT_FALSE(Background()->ActiveSelf());
+    Press({400, 800});
+    ExpectNear(BackgroundCentre(), {400, 800}, "floating");
+    Release();
+    EXPECT_FALSE(Background()->ActiveSelf());
+
+    variable->SetMode(JoystickType::Fixed);
+    expectFixed("fixed again, back where the template put it");
+
+    variable->SetMode(JoystickType::Dynamic);
+    EXPECT_FALSE(Background()->ActiveSelf());
+    Press({400, 800});
+    Drag({1000, 800});
+    ExpectNear(BackgroundCentre(), {800, 800}, "dynamic, with the default threshold of one radius");
+    Release();
+    variable->SetMode(JoystickType::Fixed);
+    expectFixed("fixed after a dynamic drag");
+}
+
+// The background lands on the press point whatever the joystick's pivot and the background's
+// anchors.
+TEST_F(JoystickTest, ThePressPointMapsToTheBackgroundsAnchoredPositionForAnyLayout) {
+    struct Layout {
+        const char* what;
+        Vector2 pivot;
+        Vector2 anchor;
+    };
+    const Layout layouts[] = {
+        {"pivot at the corner, background anchored at the centre", {0, 0}, {0.5f, 0.5f}},
+        {"centred pivot, background anchored at the corner", {0.5f, 0.5f}, {0, 0}},
+        {"pivot and anchors at opposite corners", {1, 0}, {0, 1}},
+    };
+    for (const Layout& layout : layouts) {
+        SpawnVariant(VariantCanvas("FloatingJoystick", "", layout.pivot, layout.anchor));
+        for (const Vector2 point : {Vector2(400, 800), Vector2(250, 950), Vector2(990, 210)}) {
+            Press(point);
+            ExpectNear(BackgroundCentre(), point, layout.what);
+            Release();
+        }
+        DestroyCanvas();
+    }
+}
+
+// A joystick that never became active gets no destroy callback, and one whose copy is dropped
+// because a later component's injection failed is never in a scene at all: either way its
+// handlers must go with it, or the next click calls into a freed joystick.
+TEST_F(JoystickTest, AJoystickThatNeverRanLeavesNoHandlerBehind) {
+    struct Case {
+        const char* what;
+        std::string json;
+        bool instantiationThrows;
+    };
+    const Case cases[] = {
+        {"instantiated inactive, then destroyed",
+         R"({"name": "Canvas", "active": false, "components": [{"type": "Canvas"}],
+             "children": [)" +
+             Joystick("Move", 100) + "]}",
+         false},
+        {"injection fails after the joystick's",
+         R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
+             Joystick("Move", 100) +
+             R"(, {"name": "Late", "components": [{"type": "NeedsUnboundService"}]}]})",
+         true},
+    };
+    for (const Case& c : cases) {
+        const std::shared_ptr<engine::SceneObject> original = ReadTemplate(c.json);
+        if (c.instantiationThrows) {
+            EXPECT_THROW(engine::InstantiateWithInjection(*container, *original), std::exception)
+                << c.what;
+        } else {
+            engine::Object::Destroy(engine::InstantiateWithInjection(*container, *original));
+        }
+        Step();
+        EXPECT_EQ(input->ClickInputModule().OnClickDown().Count(), 0u) << c.what;
+        EXPECT_EQ(input->ClickInputModule().OnClick().Count(), 0u) << c.what;
+        EXPECT_EQ(input->ClickInputModule().OnClickUp().Count(), 0u) << c.what;
+        script.Click(kMove);
+        Step();
+        Step();
+    }
 }
 
 TEST_F(JoystickTest, WithoutACanvasTheStartLogsAnErrorAndPressesAreNotMeasured) {

@@ -2,17 +2,13 @@
 
 #include <string>
 
+#include "CodeBase/Data/Static/Constants/AddressableConstants.h"
 #include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
 #include "engine/core/Exceptions.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 
 namespace CodeBase {
-
-namespace {
-// The catalogue key of the audio-source template (AddressableConstants::AudioSource).
-constexpr const char* kAudioSourceKey = "AudioSource";
-}  // namespace
 
 AudioFactory::AudioFactory(std::shared_ptr<IAddressableService> addressableService)
     : _addressableService(std::move(addressableService)) {}
@@ -25,16 +21,18 @@ engine::Task<engine::Ref<engine::AudioSource>> AudioFactory::SpawnAudioSourceAsy
 engine::Task<engine::Ref<engine::AudioSource>> AudioFactory::SpawnAsync(
     std::shared_ptr<IAddressableService> addressableService) {
     const std::shared_ptr<engine::SceneObject> prefab =
-        co_await addressableService->LoadAsync<engine::SceneObject>(kAudioSourceKey);
+        co_await addressableService->LoadAsync<engine::SceneObject>(
+            AddressableConstants::AudioSource);
     if (!prefab) {
         throw engine::InvalidOperationException(std::string("No object template under the key \"") +
-                                                kAudioSourceKey + "\"");
+                                                AddressableConstants::AudioSource + "\"");
     }
     engine::SceneObject* instance = engine::Object::Instantiate(*prefab);
     auto* source = instance->GetComponent<engine::AudioSource>();
     if (!source) {
         engine::Object::Destroy(instance);
-        throw engine::InvalidOperationException(std::string("The template \"") + kAudioSourceKey +
+        throw engine::InvalidOperationException(std::string("The template \"") +
+                                                AddressableConstants::AudioSource +
                                                 "\" has no AudioSource on its root");
     }
     co_return engine::Ref<engine::AudioSource>(source);

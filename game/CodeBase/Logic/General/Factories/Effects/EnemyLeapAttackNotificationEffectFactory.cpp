@@ -5,6 +5,7 @@
 
 #include "CodeBase/Data/Static/Constants/AddressableConstants.h"
 #include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
+#include "CodeBase/Logic.Interfaces/General/Services/Scenes/ISceneLifetime.h"
 #include "CodeBase/Logic/General/Factories/Effects/RingWarningAnimation.h"
 #include "CodeBase/Logic/General/Views/Effects/EnemyLeapAttackNotificationEffectMediator.h"
 #include "engine/core/Exceptions.h"
@@ -16,16 +17,22 @@
 namespace CodeBase {
 
 EnemyLeapAttackNotificationEffectFactory::EnemyLeapAttackNotificationEffectFactory(
-    std::shared_ptr<IAddressableService> addressableService)
-    : _addressableService(std::move(addressableService)) {}
+    std::shared_ptr<IAddressableService> addressableService,
+    std::shared_ptr<ISceneLifetime> sceneLifetime)
+    : _addressableService(std::move(addressableService)),
+      _sceneLifetime(std::move(sceneLifetime)) {}
 
 // Touches no member after its first suspension, so it may outlive the factory.
 engine::Task<> EnemyLeapAttackNotificationEffectFactory::SpawnAsync(engine::Vector3 position,
                                                                     engine::Quaternion rotation,
                                                                     float lifeTime) {
+    const engine::CancellationToken run = _sceneLifetime->Token();
+    run.ThrowIfCancellationRequested();
     const std::shared_ptr<engine::SceneObject> prefab =
         co_await _addressableService->LoadAsync<engine::SceneObject>(
             AddressableConstants::EnemyLeapAttackNotificationEffect);
+    // Placed at the top of the active scene, which is the run's only while the run lasts.
+    run.ThrowIfCancellationRequested();
     if (!prefab) {
         throw engine::InvalidOperationException(
             std::string("No object template under the key \"") +

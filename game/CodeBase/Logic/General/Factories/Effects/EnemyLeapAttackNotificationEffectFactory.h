@@ -10,7 +10,9 @@
 //
 // Fails with the load's error, or with an engine::InvalidOperationException when no template loads
 // under the key or its root has no EnemyLeapAttackNotificationEffectMediator (the copy is then
-// destroyed).
+// destroyed). A warning asked for in a scene run that has ended, or whose run ends while its
+// template loads (ISceneLifetime), is not placed: the task ends cancelled
+// (engine::OperationCanceled), so it never lands in the next scene.
 
 #include <memory>
 
@@ -21,12 +23,14 @@ namespace CodeBase {
 
 class EnemyLeapAttackNotificationEffectMediator;
 class IAddressableService;
+class ISceneLifetime;
 
 class EnemyLeapAttackNotificationEffectFactory final
     : public IEnemyLeapAttackNotificationEffectFactory {
 public:
     ENGINE_INJECT(EnemyLeapAttackNotificationEffectFactory(
-        std::shared_ptr<IAddressableService> addressableService));
+        std::shared_ptr<IAddressableService> addressableService,
+        std::shared_ptr<ISceneLifetime> sceneLifetime));
 
     engine::Task<> SpawnAsync(engine::Vector3 position, engine::Quaternion rotation,
                               float lifeTime) override;
@@ -36,6 +40,7 @@ public:
 
 private:
     std::shared_ptr<IAddressableService> _addressableService;
+    std::shared_ptr<ISceneLifetime> _sceneLifetime;
 };
 
 }  // namespace CodeBase

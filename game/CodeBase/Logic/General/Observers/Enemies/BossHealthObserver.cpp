@@ -1,10 +1,11 @@
 #include "CodeBase/Logic/General/Observers/Enemies/BossHealthObserver.h"
 
-#include <cassert>
+#include <string>
 
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/HealthParameters.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/BossTag.h"
 #include "CodeBase/Logic.Interfaces/General/Services/ECS/IEcsService.h"
+#include "engine/core/Exceptions.h"
 #include "engine/reactive/Observable.h"
 
 namespace CodeBase {
@@ -27,8 +28,11 @@ void BossHealthObserver::Dispose() {
 
 void BossHealthObserver::OnUpdate(std::int64_t) {
     for (int entity : *_bossFilter) {
-        assert(_healthPool->Has(entity) &&
-               "BossHealthObserver: a boss entity without HealthParameters");
+        if (!_healthPool->Has(entity)) {
+            throw engine::InvalidOperationException("BossHealthObserver: boss entity " +
+                                                    std::to_string(entity) +
+                                                    " has no HealthParameters");
+        }
         const HealthParameters& health = _healthPool->Get(entity);
         _maxHealth.SetValue(health.MaxHealth);
         _currentHealth.SetValue(health.CurrentHealth);

@@ -4,6 +4,10 @@
 // carries HealthParameters (the enemy assembly gives them to every enemy). Values change (and
 // notify) only when they differ; with no boss they keep what they last held. Dispose ends the
 // ticks, then completes the values' subscribers.
+//
+// A boss without HealthParameters breaks that rule: the tick throws an
+// engine::InvalidOperationException naming the entity, in every build, which the frame loop
+// reports and which ends the ticks (the values keep what they held).
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "CodeBase/Logic/General/Systems/Commands/CommandRunner.h"
 
+#include "engine/core/Exceptions.h"
 #include "engine/tasks/OperationCanceled.h"
 
 namespace CodeBase {
@@ -8,6 +9,9 @@ engine::Task<> CommandRunner::Run(std::shared_ptr<ICommand> command, std::any bo
                                   Callback onCommandExecuted) {
     if (_cancellationTokenSource.IsCancellationRequested()) {
         co_return;
+    }
+    if (!command) {
+        throw engine::InvalidOperationException("CommandRunner: the command to run is null");
     }
     // Nothing of the runner is touched after the first wait.
     const engine::CancellationToken token = _cancellationTokenSource.Token();

@@ -7,7 +7,8 @@
 // CompositeCommand, the same pointer for a command held by pointer), then awaits the command. The
 // callback therefore runs after the command has started, and after it has completed when it
 // completes without waiting. A cancellation is a normal end: RunAsync completes successfully.
-// Any other error ends RunAsync with that error. Overlapping runs share the token.
+// Any other error ends RunAsync with that error; a null command (not stopped) is such an error:
+// engine::InvalidOperationException, before the callback. Overlapping runs share the token.
 
 #include <any>
 #include <functional>

@@ -24,6 +24,7 @@
 #include "CodeBase/Logic.Interfaces/General/Providers/ECS/Entities/IHeroEntityProvider.h"
 #include "CodeBase/Logic.Interfaces/General/Providers/ECS/Entities/ILevelEntityProvider.h"
 #include "CodeBase/Logic.Interfaces/General/Providers/Objects/Levels/ILevelProvider.h"
+#include "CodeBase/Logic.Interfaces/General/Services/Scenes/ISceneLifetime.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneDefeatObserver.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneFightObserver.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneReadyObserver.h"
@@ -58,6 +59,7 @@
 #include "CodeBase/Logic/General/Providers/ECS/Entities/HeroEntityProvider.h"
 #include "CodeBase/Logic/General/Providers/ECS/Entities/LevelEntityProvider.h"
 #include "CodeBase/Logic/General/Providers/Objects/Levels/LevelProvider.h"
+#include "CodeBase/Logic/General/Services/Scenes/SceneLifetime.h"
 #include "CodeBase/Logic/General/Systems/AttackSeriesSystem.h"
 #include "CodeBase/Logic/General/Systems/BehaviorTreeSystem.h"
 #include "CodeBase/Logic/General/Systems/DamageCalculationSystem.h"
@@ -104,6 +106,7 @@ namespace CodeBase {
 using engine::IDisposable;
 
 void MainSceneInstaller::InstallBindings(engine::Container& container) {
+    container.Bind<SceneLifetime>().To<ISceneLifetime, IDisposable>().AsSingle();
     BindFormulas(container);
     BindProviders(container);
     BindFactories(container);

@@ -1,8 +1,10 @@
 #pragma once
-// The main scene's container bindings, in the order they are made: formulas, providers,
-// factories, windows (through the start, heads-up, victory and defeat window installers),
-// presenters, observers, systems. Every class is a single bound to its interfaces (and to
-// engine::IDisposable where it has it); StartWindowPresenter is bound to itself.
+// The main scene's container bindings, in the order they are made: the scene run's lifetime
+// (SceneLifetime, which the spawn and warning factories take so that their work ends with the
+// run), formulas, providers, factories, windows (through the start, heads-up, victory and defeat
+// window installers), presenters, observers, systems. Every class is a single bound to its
+// interfaces (and to engine::IDisposable where it has it); StartWindowPresenter is bound to
+// itself.
 //
 // The order is the scene's schedule. Starting the container creates the eager disposable
 // bindings, then the other disposable ones, then the other eager ones, each pass in binding order

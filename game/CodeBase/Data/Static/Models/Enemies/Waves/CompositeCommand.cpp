@@ -1,5 +1,7 @@
 #include "CodeBase/Data/Static/Models/Enemies/Waves/CompositeCommand.h"
 
+#include <string>
+
 #include "engine/core/Exceptions.h"
 
 namespace CodeBase {
@@ -14,7 +16,12 @@ engine::Task<> RunInOrder(std::shared_ptr<CompositeCommand::CommandArray> comman
             "CompositeCommand: there is no command array to run");
     }
     for (std::size_t index = 0; index < commands->size(); ++index) {
-        co_await (*commands)[index]->ExecuteAsync(cancellationToken);
+        const std::shared_ptr<ICommand>& command = (*commands)[index];
+        if (!command) {
+            throw engine::InvalidOperationException("CompositeCommand: command " +
+                                                    std::to_string(index) + " is null");
+        }
+        co_await command->ExecuteAsync(cancellationToken);
     }
 }
 

@@ -5,8 +5,8 @@
 // Each command is awaited before the next starts; one that completes without waiting is followed
 // at once, in the same call. An error or a cancellation raised by a command ends the composite
 // with it and starts no later command. The composite never tests the token itself. An empty
-// array completes at once; a composite without an array fails with
-// engine::InvalidOperationException.
+// array completes at once; a composite without an array, and a null entry when its turn comes,
+// fail it with engine::InvalidOperationException (the commands before a null entry have run).
 
 #include <memory>
 #include <vector>

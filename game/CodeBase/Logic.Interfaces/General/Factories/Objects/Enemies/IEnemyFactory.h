@@ -12,7 +12,8 @@ public:
     virtual ~IEnemyFactory() = default;
 
     // Shows the spawn effect at a free enemy point, waits `delay` seconds (the token is observed
-    // only then), then places the enemy and returns its entity.
+    // only then), then places the enemy and returns its entity. A spawn ends cancelled, whatever
+    // the token, once the scene run it was asked for in has ended.
     virtual engine::Task<engine::PackedEntity> SpawnAsync(EnemyType enemyType, float delay,
                                                           engine::CancellationToken cancellationToken) = 0;
 };

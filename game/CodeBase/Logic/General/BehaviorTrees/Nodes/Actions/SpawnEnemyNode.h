@@ -11,7 +11,8 @@ class IEnemyFactory;
 
 // Summons an enemy of kind EnemyType at every tick: starts the enemy factory's spawn with a delay
 // of 2 s and no cancellation, does not wait for it (the new enemy's handle is not used), and
-// succeeds. Needs no owner.
+// succeeds. Needs no owner. The spawn still ends with the scene's run: the factory ends every
+// spawn of a run that is over.
 class SpawnEnemyNode final : public ActionNode {
 public:
     void Construct(std::shared_ptr<IEnemyFactory> enemyFactory);

@@ -13,6 +13,7 @@
 #include "CodeBase/Logic.Interfaces/General/Providers/Objects/Levels/ILevelProvider.h"
 #include "CodeBase/Logic.Interfaces/General/Providers/Parents/IGameParentProvider.h"
 #include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
+#include "CodeBase/Logic.Interfaces/General/Services/Scenes/ISceneLifetime.h"
 #include "CodeBase/Logic/General/Extensions/ArrayExtensions.h"
 #include "CodeBase/Logic/General/Views/Actors/EnemyMediator.h"
 #include "CodeBase/Logic/General/Views/Levels/LevelMediator.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/FrameAwaitable.h"
 #include "engine/tasks/OperationCanceled.h"
 
@@ -36,6 +38,21 @@ std::string KindName(EnemyType type) {
     return std::to_string(static_cast<int>(type));
 }
 
+// A token cancelled when either of two is; unlinked from both when it goes.
+class LinkedToken {
+public:
+    LinkedToken(const engine::CancellationToken& a, const engine::CancellationToken& b)
+        : _source(engine::CancellationTokenSource::CreateLinkedTokenSource(a, b)) {}
+    ~LinkedToken() { _source.Dispose(); }
+    LinkedToken(const LinkedToken&) = delete;
+    LinkedToken& operator=(const LinkedToken&) = delete;
+
+    engine::CancellationToken Token() const { return _source.Token(); }
+
+private:
+    engine::CancellationTokenSource _source;
+};
+
 }  // namespace
 
 EnemyFactory::EnemyFactory(std::shared_ptr<ILevelProvider> levelProvider,
@@ -43,23 +60,29 @@ EnemyFactory::EnemyFactory(std::shared_ptr<ILevelProvider> levelProvider,
                            std::shared_ptr<IEnemyEntityProvider> enemyEntityProvider,
                            std::shared_ptr<IGameParentProvider> gameParentProvider,
                            std::shared_ptr<IEnemySpawnEffectFactory> enemySpawnEffectFactory,
-                           std::shared_ptr<IEnemyConfigProvider> enemyConfigProvider)
+                           std::shared_ptr<IEnemyConfigProvider> enemyConfigProvider,
+                           std::shared_ptr<ISceneLifetime> sceneLifetime)
     : _levelProvider(std::move(levelProvider)),
       _addressableService(std::move(addressableService)),
       _enemyEntityProvider(std::move(enemyEntityProvider)),
       _gameParentProvider(std::move(gameParentProvider)),
       _enemySpawnEffectFactory(std::move(enemySpawnEffectFactory)),
-      _enemyConfigProvider(std::move(enemyConfigProvider)) {}
+      _enemyConfigProvider(std::move(enemyConfigProvider)),
+      _sceneLifetime(std::move(sceneLifetime)) {}
 
 engine::Task<engine::PackedEntity> EnemyFactory::SpawnAsync(
     EnemyType enemyType, float delay, engine::CancellationToken cancellationToken) {
     const std::shared_ptr<EnemyFactory> self = shared_from_this();
+    const engine::CancellationToken run = _sceneLifetime->Token();
+    run.ThrowIfCancellationRequested();
+    // Ends the waits when either the caller cancels or the run ends; unlinked when the spawn ends.
+    const LinkedToken waits(cancellationToken, run);
 
     if (!HasFreePoint()) {
         // Made outside the co_await: GCC 12 destroys a lambda's captures twice when the lambda is
         // written inside the awaited expression.
         auto pointFree = [this] { return HasFreePoint(); };
-        engine::Task<> wait = engine::WaitUntil(std::move(pointFree), cancellationToken);
+        engine::Task<> wait = engine::WaitUntil(std::move(pointFree), waits.Token());
         co_await wait;
     }
     const engine::Vector3 position = GetPosition();
@@ -67,7 +90,7 @@ engine::Task<engine::PackedEntity> EnemyFactory::SpawnAsync(
 
     std::exception_ptr failure;
     try {
-        co_await ShowEffectAsync(position, delay, cancellationToken);
+        co_await ShowEffectAsync(position, delay, waits.Token());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -75,23 +98,23 @@ engine::Task<engine::PackedEntity> EnemyFactory::SpawnAsync(
     if (failure) {
         std::rethrow_exception(failure);
     }
+    run.ThrowIfCancellationRequested();
 
     const engine::Ref<engine::Transform> parent = _gameParentProvider->GetParent();
     const std::shared_ptr<EnemyConfig> config =
         co_await _enemyConfigProvider->GetConfigAsync(enemyType);
+    run.ThrowIfCancellationRequested();
     if (!config) {
         throw engine::InvalidOperationException("No enemy configuration loaded for " +
                                                 KindName(enemyType));
     }
     const std::shared_ptr<engine::SceneObject> prefab =
         co_await _addressableService->LoadAsync<engine::SceneObject>(config->TemplateReference());
+    run.ThrowIfCancellationRequested();
     if (!prefab) {
         throw engine::InvalidOperationException(
             "No object template under the template reference of " + KindName(enemyType) +
             "'s configuration (\"" + config->TemplateReference().AssetGUID() + "\")");
-    }
-    if (parent.IsStale()) {
-        throw engine::OperationCanceled("The scene that asked for the enemy has unloaded");
     }
     engine::SceneObject* instance = engine::Object::Instantiate(
         *prefab, position, engine::Quaternion::Identity(), parent.Get());
@@ -104,6 +127,7 @@ engine::Task<engine::PackedEntity> EnemyFactory::SpawnAsync(
 
     const std::shared_ptr<BehaviorTreeAsset> tree =
         co_await _addressableService->LoadAsync<BehaviorTreeAsset>(config->BehaviorTreeReference());
+    run.ThrowIfCancellationRequested();
     if (!tree) {
         throw engine::InvalidOperationException(
             "No behaviour tree under the tree reference of " + KindName(enemyType) +

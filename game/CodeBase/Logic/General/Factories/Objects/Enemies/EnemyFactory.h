@@ -17,8 +17,14 @@
 // (engine::InvalidOperationException), the effect's or a load's error, no configuration, template
 // or tree under its reference, or a template without EnemyMediator on its root
 // (engine::InvalidOperationException; that copy is destroyed; a missing tree leaves the placed
-// enemy without an entity). When the scene that asked for the enemy unloads during a load, the
-// spawn ends cancelled.
+// enemy without an entity).
+//
+// A spawn belongs to the scene run it was asked for in (ISceneLifetime). When that run ends, at
+// any step, the spawn ends cancelled (engine::OperationCanceled) and places nothing and makes no
+// entity: the wait for a free point and the delay end at once, and after each load the spawn
+// tests the run before it goes on. So a spawn asked for without a token (a summon) cannot reach
+// the next scene or its world. The caller's token, unlike the run's, is observed only while the
+// spawn waits for a point and during the delay.
 
 #include <memory>
 #include <vector>
@@ -35,6 +41,7 @@ class IEnemyEntityProvider;
 class IEnemySpawnEffectFactory;
 class IGameParentProvider;
 class ILevelProvider;
+class ISceneLifetime;
 
 class EnemyFactory final : public IEnemyFactory, public std::enable_shared_from_this<EnemyFactory> {
 public:
@@ -43,7 +50,8 @@ public:
                                std::shared_ptr<IEnemyEntityProvider> enemyEntityProvider,
                                std::shared_ptr<IGameParentProvider> gameParentProvider,
                                std::shared_ptr<IEnemySpawnEffectFactory> enemySpawnEffectFactory,
-                               std::shared_ptr<IEnemyConfigProvider> enemyConfigProvider));
+                               std::shared_ptr<IEnemyConfigProvider> enemyConfigProvider,
+                               std::shared_ptr<ISceneLifetime> sceneLifetime));
 
     engine::Task<engine::PackedEntity> SpawnAsync(
         EnemyType enemyType, float delay, engine::CancellationToken cancellationToken) override;
@@ -65,6 +73,7 @@ private:
     std::shared_ptr<IGameParentProvider> _gameParentProvider;
     std::shared_ptr<IEnemySpawnEffectFactory> _enemySpawnEffectFactory;
     std::shared_ptr<IEnemyConfigProvider> _enemyConfigProvider;
+    std::shared_ptr<ISceneLifetime> _sceneLifetime;
     std::vector<engine::Vector3> _lockedPositions;
 };
 

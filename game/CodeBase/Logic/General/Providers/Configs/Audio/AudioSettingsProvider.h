@@ -5,8 +5,9 @@
 // A lookup searches the sound, then the music, then the ambient entries, each in asset order, for
 // the first entry whose id equals the requested one exactly (case-sensitive).
 //
-// A failed load (an error, or no AudioSettings asset under the key) fails every lookup waiting on
-// it with that error, and is not kept: the next lookup starts a new load.
+// The load runs once. A failed load (an error, or no AudioSettings asset under the key) fails
+// every lookup with that error, later ones too, and is not tried again: the asset service keeps
+// the failed load's handle, so a new request for the key could only answer with nothing.
 //
 // The provider must be owned by a std::shared_ptr (the container makes it so): a lookup in
 // progress keeps it alive.
@@ -33,12 +34,10 @@ public:
     engine::Task<AudioConfig> GetAudioConfigAsync(std::string id) override;
 
 private:
-    static std::unique_ptr<engine::Lazy<>> MakePrepareResourcesTask(AudioSettingsProvider& self);
     engine::Task<> PrepareResourcesAsync();
 
     std::shared_ptr<IAddressableService> _addressableService;
-    // Replaced after a failed run, so the next lookup loads again.
-    std::unique_ptr<engine::Lazy<>> _prepareResourcesTask;
+    engine::Lazy<> _prepareResourcesTask;
     std::shared_ptr<AudioSettings> _config;
 };
 

@@ -5,7 +5,6 @@
 #include "CodeBase/Logic.Interfaces/General/Providers/Configs/Audio/IAudioSettingsProvider.h"
 #include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Exceptions.h"
 
 namespace CodeBase {
 
@@ -27,11 +26,6 @@ engine::Task<> SingleAudioPlayer::PlayAsync(
     const AudioConfig config = co_await audioSettingsProvider->GetAudioConfigAsync(id);
     const std::shared_ptr<engine::AudioClip> clip =
         co_await addressableService->LoadAsync<engine::AudioClip>(config.ClipReference());
-    if (!clip) {
-        throw engine::InvalidOperationException("No audio clip under the reference \"" +
-                                                config.ClipReference().AssetGUID() +
-                                                "\" of audio " + id);
-    }
     const engine::Ref<engine::AudioSource> source = co_await audioFactory->SpawnAudioSourceAsync();
     source->SetClip(clip.get());
     source->Play();

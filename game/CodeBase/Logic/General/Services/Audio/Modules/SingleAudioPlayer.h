@@ -2,8 +2,9 @@
 // One play: the entry's clip, loaded by its reference, on a freshly spawned audio source. Each
 // play makes a new source object and keeps no reference to it; it is never stopped, reused or
 // destroyed here, and the entry's volume is not applied. Errors of the lookup and of the loads
-// reach the caller, and a clip reference that loads no AudioClip fails with an
-// engine::InvalidOperationException naming the id; nothing is spawned then.
+// reach the caller, and nothing is spawned then. A clip reference that loads nothing (the asset
+// service answers with nothing for a key whose load failed before, or for an asset of another
+// type) gives the source the empty clip, and playing it plays nothing.
 
 #include <memory>
 #include <string>

@@ -7,6 +7,7 @@
 #include "CodeBase/Logic.Interfaces/General/Providers/Objects/Levels/ILevelProvider.h"
 #include "CodeBase/Logic/General/Views/Levels/LevelMediator.h"
 #include "CodeBase/UI.Interfaces/General/Windows/Start/IStartWindow.h"
+#include "engine/core/Exceptions.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/FrameAwaitable.h"
 #include "engine/tasks/OperationCanceled.h"
@@ -16,8 +17,7 @@ namespace CodeBase {
 namespace {
 
 bool HasLevel(const ILevelProvider& levelProvider) {
-    const engine::Ref<LevelMediator>& level = levelProvider.Level().Value();
-    return level && level->HeroPoint();
+    return static_cast<bool>(levelProvider.Level().Value());
 }
 
 }  // namespace
@@ -55,7 +55,13 @@ engine::Task<> MainSceneHeroSpawner::SpawnHeroAsync(std::shared_ptr<MainSceneHer
             co_return;
         }
     }
-    const engine::Vector3 position = self->_levelProvider->Level().Value()->HeroPoint()->Position();
+    const engine::Ref<engine::Transform>& heroPoint =
+        self->_levelProvider->Level().Value()->HeroPoint();
+    if (!heroPoint) {
+        throw engine::InvalidOperationException(
+            "MainSceneHeroSpawner: the level has no HeroPoint to spawn the hero at");
+    }
+    const engine::Vector3 position = heroPoint->Position();
     co_await self->_heroFactory->SpawnAsync(position);
     self->_isReady.SetValue(true);
 }

@@ -4,9 +4,10 @@
 //
 // A play event that comes before the level is registered (ILevelProvider::Level still empty)
 // waits, testing once per frame, until the level is there and then spawns at its HeroPoint;
-// Dispose ends such a wait without spawning. A failed spawn ends the handler's task with its
-// error (reported as unobserved) and IsReady stays false. After Dispose the play event no longer
-// reaches the spawner.
+// Dispose ends such a wait without spawning. A level without a (live) HeroPoint ends the
+// handler's task with an engine::InvalidOperationException, and a failed spawn with its error;
+// either is reported as unobserved, no hero is made and IsReady stays false. After Dispose the
+// play event no longer reaches the spawner.
 
 #include <memory>
 

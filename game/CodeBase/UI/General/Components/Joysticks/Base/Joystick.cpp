@@ -61,17 +61,21 @@ void Joystick::Construct(std::shared_ptr<IInputService> inputService,
     _inputFormulas = std::move(inputFormulas);
     if (engine::Platform::IsMobilePlatform()) {
         TouchInputModule& touch = _inputService->TouchInputModule();
-        _touchDownToken =
-            touch.OnTouchDown().Add([this](engine::Vector2 p, int id) { OnTouchDown(p, id); });
-        _touchToken = touch.OnTouch().Add([this](engine::Vector2 p, int id) { OnTouch(p, id); });
-        _touchUpToken =
-            touch.OnTouchUp().Add([this](engine::Vector2 p, int id) { OnTouchUp(p, id); });
+        _touchDown =
+            touch.OnTouchDown().Connect([this](engine::Vector2 p, int id) { OnTouchDown(p, id); });
+        _touch = touch.OnTouch().Connect([this](engine::Vector2 p, int id) { OnTouch(p, id); });
+        _touchUp =
+            touch.OnTouchUp().Connect([this](engine::Vector2 p, int id) { OnTouchUp(p, id); });
     } else {
         ClickInputModule& click = _inputService->ClickInputModule();
-        _clickDownToken = click.OnClickDown().Add([this](engine::Vector2 p) { OnClickDown(p); });
-        _clickToken = click.OnClick().Add([this](engine::Vector2 p) { OnClick(p); });
-        _clickUpToken = click.OnClickUp().Add([this](engine::Vector2 p) { OnClickUp(p); });
+        _clickDown = click.OnClickDown().Connect([this](engine::Vector2 p) { OnClickDown(p); });
+        _click = click.OnClick().Connect([this](engine::Vector2 p) { OnClick(p); });
+        _clickUp = click.OnClickUp().Connect([this](engine::Vector2 p) { OnClickUp(p); });
     }
+}
+
+Joystick::~Joystick() {
+    RemoveHandlers();
 }
 
 void Joystick::Start() {
@@ -96,17 +100,17 @@ void Joystick::Start() {
 }
 
 void Joystick::OnDestroy() {
-    if (!_inputService) {
-        return;
-    }
-    ClickInputModule& click = _inputService->ClickInputModule();
-    click.OnClickDown().Remove(_clickDownToken);
-    click.OnClick().Remove(_clickToken);
-    click.OnClickUp().Remove(_clickUpToken);
-    TouchInputModule& touch = _inputService->TouchInputModule();
-    touch.OnTouchDown().Remove(_touchDownToken);
-    touch.OnTouch().Remove(_touchToken);
-    touch.OnTouchUp().Remove(_touchUpToken);
+    RemoveHandlers();
+}
+
+// Click handlers, then touch handlers; those never added (or already removed) are skipped.
+void Joystick::RemoveHandlers() {
+    _clickDown.Reset();
+    _click.Reset();
+    _clickUp.Reset();
+    _touchDown.Reset();
+    _touch.Reset();
+    _touchUp.Reset();
 }
 
 void Joystick::OnPointerDown(engine::Vector2 position) {
@@ -208,8 +212,11 @@ bool Joystick::HitTest(engine::Vector2 position) const {
     if (!CanMeasure() || !_inputFormulas) {
         return false;
     }
-    const std::vector<engine::Ref<engine::SceneObject>> objects = {background->GetSceneObject(),
-                                                                   handle->GetSceneObject()};
+    std::vector<engine::Ref<engine::SceneObject>> objects = {background->GetSceneObject(),
+                                                             handle->GetSceneObject()};
+    if (TakesPressesInArea()) {
+        objects.emplace_back(GetSceneObject());
+    }
     return _inputFormulas->HasClick(engine::Vector3(position.x, position.y, 0.0f), objects);
 }
 

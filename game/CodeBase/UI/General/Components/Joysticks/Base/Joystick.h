@@ -2,13 +2,17 @@
 // An on-screen joystick: a circular background whose centre is the input origin and a handle drawn
 // at the input position. Pointer events come from the input service, not from the UI event system:
 // on a mobile platform the touch module's, elsewhere the click module's (the mouse is pointer 1).
-// Construct subscribes to them; destroying the joystick removes all six handlers (click, then
-// touch).
+// Construct subscribes to them. The joystick owns those subscriptions: its destroy callback
+// removes all six handlers (click, then touch), and so does its destructor, so a joystick that
+// goes without that callback (one that never became active, or a copy dropped because a later
+// component's injection failed) leaves no handler behind either.
 //
 // A press counts only when a UI raycast at the press point hits exactly the background's or the
-// handle's object (topmost or not). The click press does not look at whether a press is already
-// tracked; a touch press is ignored while one is. Only the owning pointer's moves and release
-// reach the joystick.
+// handle's object (topmost or not). A variant whose background is hidden until a press
+// (TakesPressesInArea) also takes presses that hit the joystick's own object, so its area needs a
+// raycast-target graphic (a clear image will do). The click press does not look at whether a
+// press is already tracked; a touch press is ignored while one is. Only the owning pointer's moves
+// and release reach the joystick.
 //
 // Input: (point - the background's centre on screen) / (the background's size delta / 2 x the
 // canvas's scale factor), per axis: the offset in background radii. Axis options zero the other
@@ -50,6 +54,9 @@ enum class AxisOptions : int { Both = 0, Horizontal = 1, Vertical = 2 };
 class Joystick : public engine::Component {
 public:
     Joystick() = default;
+    ~Joystick() override;
+    Joystick(const Joystick&) = delete;
+    Joystick& operator=(const Joystick&) = delete;
     static void Reflect(engine::TypeBuilder<Joystick>& type);
 
     float Horizontal() const;
@@ -85,6 +92,9 @@ protected:
 
     virtual void HandleInput(float magnitude, engine::Vector2 normalised, engine::Vector2 radius,
                              const engine::Ref<engine::Camera>& camera);
+    // Whether a press anywhere on the joystick's own object counts, besides one on the background
+    // or the handle: true for the variants that place the background at the press point.
+    virtual bool TakesPressesInArea() const { return false; }
     void FormatInput();
     float SnapFloat(float value, CodeBase::AxisOptions snapAxis) const;
     // The anchored position that puts the background at the screen point; (0, 0) when the point
@@ -110,6 +120,7 @@ private:
     static constexpr int kMousePointerId = 1;
 
     bool CanMeasure() const;
+    void RemoveHandlers();
     bool HitTest(engine::Vector2 position) const;
     void OnClickDown(engine::Vector2 position);
     void OnClick(engine::Vector2 position);
@@ -123,12 +134,12 @@ private:
     bool _started = false;
     std::shared_ptr<IInputService> _inputService;
     std::shared_ptr<IInputFormulas> _inputFormulas;
-    engine::EventToken _clickDownToken = 0;
-    engine::EventToken _clickToken = 0;
-    engine::EventToken _clickUpToken = 0;
-    engine::EventToken _touchDownToken = 0;
-    engine::EventToken _touchToken = 0;
-    engine::EventToken _touchUpToken = 0;
+    engine::EventConnection _clickDown;
+    engine::EventConnection _click;
+    engine::EventConnection _clickUp;
+    engine::EventConnection _touchDown;
+    engine::EventConnection _touch;
+    engine::EventConnection _touchUp;
 };
 
 }  // namespace CodeBase

@@ -1,7 +1,8 @@
 #pragma once
 // A floating joystick whose background follows the finger: when the input's magnitude passes
 // moveThreshold (in background radii), the background moves by the excess along the input
-// direction (see Joystick; hidden like FloatingJoystick, with the same limit on presses).
+// direction (see Joystick; hidden until a press in its area and placed at the press point, like
+// FloatingJoystick).
 
 #include "CodeBase/UI/General/Components/Joysticks/Base/Joystick.h"
 
@@ -21,6 +22,7 @@ public:
 
 protected:
     void Start() override;
+    bool TakesPressesInArea() const override { return true; }
     void HandleInput(float magnitude, engine::Vector2 normalised, engine::Vector2 radius,
                      const engine::Ref<engine::Camera>& camera) override;
 

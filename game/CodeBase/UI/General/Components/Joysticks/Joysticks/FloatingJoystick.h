@@ -1,8 +1,7 @@
 #pragma once
-// A joystick whose background is hidden until a press and appears at the press point (see
-// Joystick). The press hit test looks only at the background's and the handle's objects, which
-// are inactive while hidden, so a press cannot begin on a hidden background; the game's templates
-// use fixed joysticks.
+// A joystick whose background is hidden until a press and appears centred on the press point (see
+// Joystick). A press anywhere on the joystick's own object counts, so that object's rectangle is
+// the area where the joystick can be pressed; the release hides the background again.
 
 #include "CodeBase/UI/General/Components/Joysticks/Base/Joystick.h"
 
@@ -18,6 +17,7 @@ public:
 
 protected:
     void Start() override;
+    bool TakesPressesInArea() const override { return true; }
 };
 
 }  // namespace CodeBase

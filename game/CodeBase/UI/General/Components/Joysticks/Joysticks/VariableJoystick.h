@@ -1,8 +1,9 @@
 #pragma once
 // A joystick whose variant is a setting: Fixed keeps the background at the position it had at the
-// start step; Floating and Dynamic hide it until a press and place it at the press point, Dynamic
+// start step and takes presses on the background or the handle only; Floating and Dynamic hide it
+// until a press anywhere on the joystick's own object and place it at the press point, Dynamic
 // also letting it follow the finger past moveThreshold (see Joystick, FloatingJoystick and
-// DynamicJoystick, with their limit on presses while hidden). SetMode switches at any time.
+// DynamicJoystick). SetMode switches at any time; Fixed puts the background back and shows it.
 
 #include "CodeBase/UI/General/Components/Joysticks/Base/Joystick.h"
 
@@ -25,6 +26,7 @@ public:
 
 protected:
     void Start() override;
+    bool TakesPressesInArea() const override { return joystickType != JoystickType::Fixed; }
     void HandleInput(float magnitude, engine::Vector2 normalised, engine::Vector2 radius,
                      const engine::Ref<engine::Camera>& camera) override;
 

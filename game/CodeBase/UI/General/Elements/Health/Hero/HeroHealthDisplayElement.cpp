@@ -7,6 +7,7 @@
 #include "CodeBase/UI/General/Elements/Health/Hero/HeroHealthSlotMediator.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/ColorTweens.h"
 #include "engine/tween/RendererTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
@@ -41,8 +42,18 @@ void HeroHealthDisplayElement::OnCurrentHealthChanged(int health) {
             continue;
         }
         const engine::Ref<engine::Image>& icon = _slots[i]->Icon();
+        // The fade starts from the alpha the icon has now. Read at the fade's first update, it
+        // would already be raised by the colour tween, which runs first in every frame and heads
+        // for opaque black, and a transparent slot would show again.
+        const float alpha = icon->Color().a;
         engine::DoColor(icon, engine::Color::Black(), kLossDuration);
-        engine::DoFade(icon, 0.0f, kLossDuration);
+        engine::DoFade([alpha] { return alpha; },
+                       [icon](float value) {
+                           engine::Color color = icon->Color();
+                           color.a = value;
+                           icon->SetColor(color);
+                       },
+                       icon.Get(), 0.0f, kLossDuration);
         engine::DoPunchScale(icon->GetTransform(), engine::Vector3(kPunch, kPunch, kPunch),
                              kLossDuration, kPunchVibrato, kPunchElasticity);
     }

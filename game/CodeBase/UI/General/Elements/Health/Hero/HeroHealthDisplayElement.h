@@ -3,8 +3,10 @@
 // (the current one at construction included) every slot at or above the health, those lost
 // earlier included, gets three tweens on its icon at once, without stopping earlier ones: colour
 // to opaque black, alpha to 0 and a scale punch of (1.1, 1.1, 1.1) (vibrato 10, elasticity 1), each
-// over 1 s. The fade runs after the colour tween in every frame, so the icon darkens while it
-// fades, and a slot already transparent stays so. Nothing restores a slot.
+// over 1 s. The fade runs after the colour tween in every frame and starts from the alpha the
+// icon has at the loss, so the icon darkens while it fades, a slot still fading goes on down from
+// where it stands and a slot already transparent stays at 0 in every frame. Nothing restores a
+// slot.
 //
 // Dispose ends the subscription; running tweens go on.
 

@@ -39,6 +39,7 @@ BehaviorTreeNodeStatus HeroNextAttackRegistrationNode::Update() {
     } else if (!aim.IsZero()) {
         _nextAttackEventPool->Get(entity).AttackDirection = engine::Vector3(aim.x, aim.y, 0.0f);
     }
+    _isWaiting = true;  // this request is taken: the next one must rise anew
     return BehaviorTreeNodeStatus::Success;
 }
 

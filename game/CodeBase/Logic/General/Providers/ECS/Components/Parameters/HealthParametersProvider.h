@@ -1,17 +1,17 @@
 #pragma once
-// Takes the HealthParameters pool once, at construction: the main scene's container makes it after
-// the scene's entity world was built, and the world is not replaced before that container ends.
+// Adds HealthParameters through the current world's pool, asked for at each call like the other
+// component providers: the world is replaced when a scene load begins, while the scene's
+// container, and this provider with it, still lives, so a pool kept from construction could be a
+// replaced world's.
 
 #include <memory>
 
 #include "CodeBase/Logic.Interfaces/General/Providers/ECS/Components/Parameters/IHealthParametersProvider.h"
 #include "engine/di/Inject.h"
-#include "engine/ecs/Pool.h"
 
 namespace CodeBase {
 
 class IEcsService;
-struct HealthParameters;
 
 class HealthParametersProvider final : public IHealthParametersProvider {
 public:
@@ -20,7 +20,7 @@ public:
     void Provide(int entity, int defaultHealth) override;
 
 private:
-    std::shared_ptr<engine::Pool<HealthParameters>> _healthParametersPool;
+    std::shared_ptr<IEcsService> _ecsService;
 };
 
 }  // namespace CodeBase

@@ -12,13 +12,21 @@ namespace CodeBase {
 
 namespace {
 
-// The joystick while the heads-up window is open and its view still exists; empty otherwise.
-engine::Ref<JoystickWrapper> OpenedJoystick(const IHUDWindow& hudWindow) {
+// The heads-up view while the window is open and the view still exists; empty otherwise.
+engine::Ref<HUDWindowMediator> OpenedMediator(const IHUDWindow& hudWindow) {
     if (!hudWindow.IsOpened().Value()) {
         return nullptr;
     }
-    const engine::Ref<HUDWindowMediator> mediator = hudWindow.References().Mediator;
+    return hudWindow.References().Mediator;
+}
+
+engine::Ref<JoystickWrapper> OpenedJoystick(const IHUDWindow& hudWindow) {
+    const engine::Ref<HUDWindowMediator> mediator = OpenedMediator(hudWindow);
     return mediator ? mediator->AttackJoystick() : nullptr;
+}
+
+bool IsPressed(const engine::Ref<JoystickWrapper>& joystick) {
+    return joystick && joystick->IsPressed().Value();
 }
 
 }  // namespace
@@ -40,7 +48,13 @@ bool HeroAttackInputModule::IsMobileAttack() {
 }
 
 bool HeroAttackInputModule::IsComputerAttack() {
-    return engine::Input::GetMouseButtonUp(0);
+    if (!engine::Input::GetMouseButtonUp(0)) {
+        return false;
+    }
+    // A release that ends a drag of the move or strafe joystick is theirs. The joysticks hear of
+    // it only in this frame's update, after the fixed steps, so here they still read pressed.
+    const engine::Ref<HUDWindowMediator> mediator = OpenedMediator(*_hudWindow);
+    return !mediator || !(IsPressed(mediator->Joystick()) || IsPressed(mediator->StrafeJoystick()));
 }
 
 engine::Vector2 HeroAttackInputModule::GetMobileAimDirection() {

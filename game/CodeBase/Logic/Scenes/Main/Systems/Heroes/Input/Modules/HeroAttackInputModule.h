@@ -2,6 +2,13 @@
 // The attack joystick's input (in the editor also the release of mouse button 0), sampled at every
 // fixed step by Tick.
 //
+// In the editor a release of mouse button 0 asks for an attack too, unless it ends a drag of the
+// move or strafe joystick: that release is theirs, so letting go of them does not also swing the
+// knife (and the swing, begun a frame before the strafe joystick's own click-up is sampled, no
+// longer takes the strafe's place). Letting go of the attack joystick with the mouse raises
+// IsAttack in the frame of the release, with the joystick's aim still held, and then for the
+// joystick's click-up: one unbroken request.
+//
 // IsAttack: an attack is requested (the joystick was just released). CurrentAimDirection: the
 // joystick's deflection. IsAiming: CurrentAimDirection is not zero. Until the heads-up window is
 // open every reading is false or zero.

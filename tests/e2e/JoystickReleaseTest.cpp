@@ -1,0 +1,165 @@
+// One release of the knife or strafe joystick, pressed, dragged and let go through the engine's
+// input path, makes exactly one strike or one strafe and spends one charge, whatever the frame
+// time (frames with no, one or several fixed steps) and whether the mouse or a finger does it.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "CodeBase/Data/Runtime/ECS/Components/Events/StrafeEvent.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Events/TakeDamageEvent.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Parameters/Items/KnifeItemParameters.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Parameters/Items/StrafeItemParameters.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Tags/EnemyTag.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Tags/HeroTag.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Views/NavigationAgentComponent.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Views/TransformComponent.h"
+#include "CodeBase/Logic.Interfaces/General/Services/ECS/IEcsService.h"
+#include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneFightObserver.h"
+#include "CodeBase/UI.Interfaces/General/Windows/HUD/IHUDWindow.h"
+#include "engine/nav/NavigationAgent.h"
+#include "engine/scene/Transform.h"
+#include "support/GameHarness.h"
+
+namespace CodeBase {
+namespace {
+
+using Testing::GameHarness;
+
+struct ReleaseCase {
+    const char* name;
+    bool device;
+    double frameTime;
+};
+
+void PrintTo(const ReleaseCase& timing, std::ostream* out) {
+    *out << timing.name;
+}
+
+// 1/60 s: mostly one fixed step (0.02 s) per frame, every sixth frame none; 1/30 s: one or two;
+// 1/20 s: two or three.
+const ReleaseCase kCases[] = {
+    {"Mouse60", false, 1.0 / 60.0}, {"Mouse30", false, 1.0 / 30.0}, {"Mouse20", false, 1.0 / 20.0},
+    {"Finger60", true, 1.0 / 60.0}, {"Finger30", true, 1.0 / 30.0}, {"Finger20", true, 1.0 / 20.0},
+};
+
+class JoystickReleaseTest : public ::testing::TestWithParam<ReleaseCase> {
+protected:
+    JoystickReleaseTest()
+        : game(GameHarness::Options{GetParam().device, 7, GetParam().frameTime}),
+          ecs(game.ProjectContainer()->Resolve<IEcsService>()) {}
+
+    int Frames(double seconds) const {
+        return static_cast<int>(seconds / GetParam().frameTime + 0.5);
+    }
+
+    // Plays until the first skeleton exists, then stands it one unit beside the hero, within
+    // the knife's reach.
+    void FightNextToASkeleton() {
+        ASSERT_TRUE(game.RunUntil([&] { return game.ScreenCentreOf("PlayButton").has_value(); },
+                                  Frames(5)));
+        ASSERT_TRUE(game.Tap("PlayButton"));
+        auto enemies = ecs->GetFilter<EnemyTag>().Inc<NavigationAgentComponent>().End();
+        auto heroes = ecs->GetFilter<HeroTag>().Inc<TransformComponent>().End();
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                auto hud = game.Resolve<IHUDWindow>();
+                return hud && hud->IsOpened().Value() && heroes->GetEntitiesCount() > 0 &&
+                       enemies->GetEntitiesCount() > 0;
+            },
+            Frames(20)))
+            << "the fight begins and the first wave spawns a skeleton";
+        hero = (*heroes)[0];
+        enemy = (*enemies)[0];
+        const engine::Vector3 at =
+            ecs->GetPool<TransformComponent>()->Get(hero).Transform()->Position();
+        ecs->GetPool<NavigationAgentComponent>()->Get(enemy).NavigationAgent()->Warp(
+            at + engine::Vector3(1.0f, 0.0f, 0.0f));
+        game.Step();
+    }
+
+    // Presses the joystick, drags it to one side and lets go, as a mouse or a finger.
+    void Release(const char* joystick) {
+        const auto centre = game.ScreenCentreOf(joystick);
+        ASSERT_TRUE(centre) << joystick;
+        const engine::Vector2 aimed = *centre + engine::Vector2(0.0f, 60.0f);
+        if (GetParam().device) {
+            game.Input().BeginTouch(0, *centre);
+            Watch(1);
+            game.Input().MoveTouch(0, aimed);
+            Watch(2);
+            game.Input().EndTouch(0, aimed);
+        } else {
+            game.Input().PressPointer(*centre);
+            Watch(1);
+            game.Input().MovePointer(aimed);
+            Watch(2);
+            game.Input().ReleasePointer(aimed);
+        }
+    }
+
+    // Steps, counting the strikes on the skeleton (a TakeDamageEvent lives from the hero's tick
+    // to the next frame's damage calculation), the strafes begun and the charges spent.
+    void Watch(int frames) {
+        auto damage = ecs->GetPool<TakeDamageEvent>();
+        auto knife = ecs->GetPool<KnifeItemParameters>();
+        auto strafe = ecs->GetPool<StrafeItemParameters>();
+        auto strafing = ecs->GetPool<StrafeEvent>();
+        for (int i = 0; i < frames; ++i) {
+            const int knifeBefore = knife->Get(hero).CurrentCharges;
+            const int strafeBefore = strafe->Get(hero).Charges;
+            const bool strafingBefore = strafing->Has(hero);
+            game.Step();
+            strikes += damage->Has(enemy) ? 1 : 0;
+            knifeSpent += knife->Get(hero).CurrentCharges < knifeBefore ? 1 : 0;
+            strafeSpent += strafe->Get(hero).Charges < strafeBefore ? 1 : 0;
+            strafes += !strafingBefore && strafing->Has(hero) ? 1 : 0;
+        }
+    }
+
+    GameHarness game;
+    std::shared_ptr<IEcsService> ecs;
+    int hero = -1;
+    int enemy = -1;
+    int strikes = 0;
+    int knifeSpent = 0;
+    int strafeSpent = 0;
+    int strafes = 0;
+};
+
+TEST_P(JoystickReleaseTest, EachKnifeReleaseStrikesTheSkeletonOnceAndSpendsOneCharge) {
+    FightNextToASkeleton();
+    Release("AttackJoystick");
+    Watch(Frames(0.6));
+    EXPECT_EQ(strikes, 1);
+    EXPECT_EQ(knifeSpent, 1);
+    EXPECT_EQ(ecs->GetPool<KnifeItemParameters>()->Get(hero).CurrentCharges, 2);
+
+    Release("AttackJoystick");
+    Watch(Frames(0.6));
+    EXPECT_EQ(strikes, 2);
+    EXPECT_EQ(knifeSpent, 2);
+}
+
+TEST_P(JoystickReleaseTest, EachStrafeReleaseStrafesOnceAndSpendsTheStrafeCharge) {
+    FightNextToASkeleton();
+    Release("StrafeJoystick");
+    Watch(Frames(0.6));
+    EXPECT_EQ(strafes, 1);
+    EXPECT_EQ(strafeSpent, 1);
+
+    Watch(Frames(1.5));  // the charge recovers
+    Release("StrafeJoystick");
+    Watch(Frames(0.6));
+    EXPECT_EQ(strafes, 2);
+    EXPECT_EQ(strafeSpent, 2);
+    EXPECT_EQ(knifeSpent, 0) << "letting go of the strafe joystick swings no knife";
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, JoystickReleaseTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ReleaseCase>& timing) {
+                             return std::string(timing.param.name);
+                         });
+
+}  // namespace
+}  // namespace CodeBase
