@@ -95,16 +95,11 @@ TEST(CommandLineTest, NumbersAreReadInTheirOrdinaryFormsUpToTheirBounds) {
         double fixedDeltaTime;
     };
     const std::vector<Case> cases = {
-        {{"--frames", "1"}, 1, 0.0},
-        {{"--frames", "2147483647"}, 2147483647, 0.0},
-        {{"--frames", "007"}, 7, 0.0},
-        {{"--fixed-dt", "1e-3"}, 0, 0.001},
-        {{"--fixed-dt", "1E-3"}, 0, 0.001},
-        {{"--fixed-dt", "2.5e-2"}, 0, 0.025},
-        {{"--fixed-dt", "+0.02"}, 0, 0.02},
-        {{"--fixed-dt", ".5"}, 0, 0.5},
-        {{"--fixed-dt", "1."}, 0, 1.0},
-        {{"--fixed-dt", "1"}, 0, 1.0},
+        {{"--frames", "1"}, 1, 0.0},        {{"--frames", "2147483647"}, 2147483647, 0.0},
+        {{"--frames", "007"}, 7, 0.0},      {{"--fixed-dt", "1e-3"}, 0, 0.001},
+        {{"--fixed-dt", "1E-3"}, 0, 0.001}, {{"--fixed-dt", "2.5e-2"}, 0, 0.025},
+        {{"--fixed-dt", "+0.02"}, 0, 0.02}, {{"--fixed-dt", ".5"}, 0, 0.5},
+        {{"--fixed-dt", "1."}, 0, 1.0},     {{"--fixed-dt", "1"}, 0, 1.0},
     };
     for (const Case& c : cases) {
         const auto result = Parse(c.arguments);

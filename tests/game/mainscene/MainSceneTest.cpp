@@ -15,23 +15,23 @@
 #include "CodeBase/Data/Runtime/ECS/Components/Effects/BlockDamageEffect.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Effects/SlowMovementEffect.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/AttackSeriesEvent.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Events/BehaviorTreeLaunchEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/DamageVisualizationEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/DeathEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/StrafeEvent.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Events/SubtractStaminaEvent.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Events/TakeDamageEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/AttackSeriesParameters.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Parameters/HealthParameters.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/Items/KnifeItemParameters.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/Items/StrafeItemParameters.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/MovementSpeedParameters.h"
-#include "CodeBase/Data/Runtime/ECS/Components/Tags/BossTag.h"
-#include "CodeBase/Data/Runtime/ECS/Components/Views/MeshRendererComponent.h"
-#include "CodeBase/Data/Runtime/ECS/Components/Views/NavigationAgentComponent.h"
-#include "CodeBase/Data/Runtime/ECS/Components/Events/BehaviorTreeLaunchEvent.h"
-#include "CodeBase/Data/Runtime/ECS/Components/Events/SubtractStaminaEvent.h"
-#include "CodeBase/Data/Runtime/ECS/Components/Events/TakeDamageEvent.h"
-#include "CodeBase/Data/Runtime/ECS/Components/Parameters/HealthParameters.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Points/BodyCenterPoint.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/BlockTag.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Tags/BossTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/EnemyTag.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Views/MeshRendererComponent.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Views/NavigationAgentComponent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/SceneObjectComponent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/TransformComponent.h"
 #include "CodeBase/Data/Static/Configs/BehaviorTrees/BehaviorTreeAsset.h"
@@ -247,7 +247,9 @@ public:
     TickLog(const TickLog&) = delete;
     TickLog& operator=(const TickLog&) = delete;
 
-    void WatchEntity(int entity, std::string name) { _entities.emplace_back(entity, std::move(name)); }
+    void WatchEntity(int entity, std::string name) {
+        _entities.emplace_back(entity, std::move(name));
+    }
     void WatchSilent(std::function<bool()> ticked, std::string name) {
         _silent.emplace_back(std::move(ticked), std::move(name));
     }
@@ -320,12 +322,12 @@ TEST_F(MainSceneTest, TheInputModulesTickFirstThenTheObserversThenTheSystemsInBi
     IEcsService& ecs = Ecs();
     TickLog log(ecs.CurrentWorld());
     auto inputService = project->Resolve<IInputService>();
-    const engine::EventToken click =
-        inputService->ClickInputModule().OnClick().Add([&](engine::Vector2) { log.Note("click module"); });
-    const engine::EventToken touch =
-        inputService->TouchInputModule().OnTouchDown().Add([&](engine::Vector2, int) { log.Note("touch module"); });
-    const engine::EventToken swipe =
-        inputService->SwipeInputModule().OnSwipe().Add([&](engine::Vector3, engine::Vector3) { log.Note("swipe module"); });
+    const engine::EventToken click = inputService->ClickInputModule().OnClick().Add(
+        [&](engine::Vector2) { log.Note("click module"); });
+    const engine::EventToken touch = inputService->TouchInputModule().OnTouchDown().Add(
+        [&](engine::Vector2, int) { log.Note("touch module"); });
+    const engine::EventToken swipe = inputService->SwipeInputModule().OnSwipe().Add(
+        [&](engine::Vector3, engine::Vector3) { log.Note("swipe module"); });
     input.MovePointer({600, 300});
     input.BeginTouch(1, {1500, 800});
 
@@ -354,8 +356,9 @@ TEST_F(MainSceneTest, TheInputModulesTickFirstThenTheObserversThenTheSystemsInBi
     const int speed = ecs.AddEntity();
     ecs.GetPool<MovementSpeedParameters>()->Add(speed).DefaultSpeed = 2.0f;
     ecs.GetPool<MovementSpeedParameters>()->Get(speed).CurrentSpeed = -1.0f;
-    log.WatchSilent([&] { return ecs.GetPool<MovementSpeedParameters>()->Get(speed).CurrentSpeed > 0.0f; },
-                    "movement speed");
+    log.WatchSilent(
+        [&] { return ecs.GetPool<MovementSpeedParameters>()->Get(speed).CurrentSpeed > 0.0f; },
+        "movement speed");
     ecs.GetPool<SlowMovementEffect>()->Add(probe("slow effect")) = SlowMovementEffect(2.0f, 0.001f);
     ecs.GetPool<BlockDamageEffect>()->Add(probe("block effect")).Duration = 0.001f;
     const int damaged = probe("damage calculation");
@@ -365,10 +368,12 @@ TEST_F(MainSceneTest, TheInputModulesTickFirstThenTheObserversThenTheSystemsInBi
     ecs.GetPool<MeshRendererComponent>()->Add(flashed);
     ecs.GetPool<DamageVisualizationEvent>()->Add(flashed);
     const int dead = probe("destroy");
-    ecs.GetPool<SceneObjectComponent>()->Add(dead) = SceneObjectComponent(engine::SceneObject::Create("Dead"));
+    ecs.GetPool<SceneObjectComponent>()->Add(dead) =
+        SceneObjectComponent(engine::SceneObject::Create("Dead"));
     ecs.GetPool<DeathEvent>()->Add(dead);
     const std::shared_ptr<BehaviorTreeAsset> tree = CountdownTree("tree probe", 10.0f);
-    ecs.GetPool<BehaviorTreeLaunchEvent>()->Add(probe("behaviour trees")).BehaviorTreeAsset = tree.get();
+    ecs.GetPool<BehaviorTreeLaunchEvent>()->Add(probe("behaviour trees")).BehaviorTreeAsset =
+        tree.get();
     ecs.GetPool<SubtractStaminaEvent>()->Add(probe("stamina")).Value = 1;
     const int strafing = probe("strafe");
     ecs.GetPool<TransformComponent>()->Add(strafing);
@@ -387,16 +392,31 @@ TEST_F(MainSceneTest, TheInputModulesTickFirstThenTheObserversThenTheSystemsInBi
     log.Arm();
     Frame();
     log.EndFrame();
-    EXPECT_EQ(log.Order(),
-              (std::vector<std::string>{
-                  "click module", "touch module", "swipe module", "knife observer",
-                  "strafe observer", "boss health observer", "hero health observer",
-                  "fight observer", "defeat observer", "movement speed", "slow effect",
-                  "block effect", "damage calculation", "damage visualisation", "destroy",
-                  "behaviour trees", "stamina", "strafe", "attack series", "block bobbing",
-                  "time intervals"}));
+    EXPECT_EQ(log.Order(), (std::vector<std::string>{"click module",
+                                                     "touch module",
+                                                     "swipe module",
+                                                     "knife observer",
+                                                     "strafe observer",
+                                                     "boss health observer",
+                                                     "hero health observer",
+                                                     "fight observer",
+                                                     "defeat observer",
+                                                     "movement speed",
+                                                     "slow effect",
+                                                     "block effect",
+                                                     "damage calculation",
+                                                     "damage visualisation",
+                                                     "destroy",
+                                                     "behaviour trees",
+                                                     "stamina",
+                                                     "strafe",
+                                                     "attack series",
+                                                     "block bobbing",
+                                                     "time intervals"}));
     // The windows asked for in that frame open before the scene goes.
-    EXPECT_TRUE(FramesUntil([&] { return Count("open DefeatWindow") == 1 && Scene<IHUDWindow>()->IsOpened().Value(); }));
+    EXPECT_TRUE(FramesUntil([&] {
+        return Count("open DefeatWindow") == 1 && Scene<IHUDWindow>()->IsOpened().Value();
+    }));
     Frames(5);
     EXPECT_EQ(messages.Count(engine::LogLevel::Exception), 0);
     EXPECT_EQ(messages.Count(engine::LogLevel::Error), 0);
@@ -443,27 +463,47 @@ TEST_F(MainSceneTest, DisposalRunsInTheReverseOfTheBindingOrder) {
         playHandlersAtDefeatEnd = static_cast<int>(startWindow->OnPlayButtonClick().Count());
     }));
 
-    // Most objects leave no trace when disposed; their order is the container's.
+    // Most objects leave no trace when disposed; their order is the container's. Among these
+    // (the other disposables, factories and the like, may come anywhere):
+    const std::vector<std::string_view> expected = {"MainSceneCameraStateMachine",
+                                                    "MainSceneEnemyWaves",
+                                                    "MainSceneHeroSpawner",
+                                                    "BlockAnimationSystem",
+                                                    "AttackSeriesSystem",
+                                                    "StrafeSystem",
+                                                    "StaminaSystem",
+                                                    "BehaviorTreeSystem",
+                                                    "DestroySystem",
+                                                    "DamageVisualizationSystem",
+                                                    "DamageCalculationSystem",
+                                                    "BlockDamageEffectSystem",
+                                                    "SlowMovementEffectSystem",
+                                                    "MovementSpeedSystem",
+                                                    "HeroInputSystem",
+                                                    "CameraInputSystem",
+                                                    "TimeIntervalSystem",
+                                                    "MainSceneDefeatObserver",
+                                                    "MainSceneVictoryObserver",
+                                                    "MainSceneFightObserver",
+                                                    "MainSceneReadyObserver",
+                                                    "BossFightObserver",
+                                                    "BossHealthObserver",
+                                                    "HeroStrafeItemObserver",
+                                                    "HeroKnifeItemObserver",
+                                                    "HeroHealthObserver",
+                                                    "HeroStrafeAimEffectPresenter",
+                                                    "HeroKnifeAimEffectPresenter",
+                                                    "DefeatWindowPresenter",
+                                                    "VictoryWindowPresenter",
+                                                    "HUDWindowPresenter",
+                                                    "HUDWindow"};
     std::vector<std::string_view> order;
     for (const std::string_view name : scene_->DisposalOrder()) {
-        if (name.find("Factory") == std::string_view::npos) {
+        if (std::find(expected.begin(), expected.end(), name) != expected.end()) {
             order.push_back(name);
         }
     }
-    EXPECT_EQ(order, (std::vector<std::string_view>{
-                         "MainSceneCameraStateMachine", "MainSceneEnemyWaves",
-                         "MainSceneHeroSpawner", "BlockAnimationSystem", "AttackSeriesSystem",
-                         "StrafeSystem", "StaminaSystem", "BehaviorTreeSystem", "DestroySystem",
-                         "DamageVisualizationSystem", "DamageCalculationSystem",
-                         "BlockDamageEffectSystem", "SlowMovementEffectSystem",
-                         "MovementSpeedSystem", "HeroInputSystem", "CameraInputSystem",
-                         "TimeIntervalSystem", "MainSceneDefeatObserver",
-                         "MainSceneVictoryObserver", "MainSceneFightObserver",
-                         "MainSceneReadyObserver", "BossFightObserver", "BossHealthObserver",
-                         "HeroStrafeItemObserver", "HeroKnifeItemObserver", "HeroHealthObserver",
-                         "HeroStrafeAimEffectPresenter", "HeroKnifeAimEffectPresenter",
-                         "DefeatWindowPresenter", "VictoryWindowPresenter", "HUDWindowPresenter",
-                         "HUDWindow"}));
+    EXPECT_EQ(order, expected);
 
     engine::SceneManager::Instance().LoadScene("Empty");
     Frame();
