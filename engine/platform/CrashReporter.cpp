@@ -191,7 +191,7 @@ void CrashReporter::OnUncaughtError(const std::exception_ptr& error, ErrorSource
     const std::string key = std::string(SourceName(source)) + '\n' + message;
     if (auto found = reports_.find(key); found != reports_.end()) {
         Report& report = found->second;
-        const int count = report.body["count"].get<int>() + 1;
+        const std::int64_t count = report.body["count"].get<std::int64_t>() + 1;
         report.body["count"] = count;
         if ((count & (count - 1)) == 0) {
             Save(report);
@@ -228,7 +228,7 @@ void CrashReporter::Save(Report& report) {
         report.body.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     const std::string problem = Write(text, report.file);
     if (problem.empty()) {
-        report.countWritten = report.body["count"].get<int>();
+        report.countWritten = report.body["count"].get<std::int64_t>();
         DropOldReports(report.file);
     } else if (!failureLogged_) {
         failureLogged_ = true;
@@ -241,7 +241,7 @@ void CrashReporter::SaveCounts() {
     // Saving one report may drop others of this run from the folder, and so from reports_.
     std::vector<std::string> keys;
     for (const auto& [key, report] : reports_) {
-        if (report.body["count"].get<int>() != report.countWritten) {
+        if (report.body["count"].get<std::int64_t>() != report.countWritten) {
             keys.push_back(key);
         }
     }

@@ -108,7 +108,7 @@ private:
     struct Report {
         nlohmann::json body;
         std::string file;  // its name in the folder
-        int countWritten = 0;
+        std::int64_t countWritten = 0;
     };
 
     void RunDueChecks();
