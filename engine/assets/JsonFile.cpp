@@ -48,7 +48,8 @@ void CheckNesting(const std::string& text, const std::string& displayName) {
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > kMaxJsonDepth) {
-                throw AssetError(Place(text, i, displayName) + ": arrays and objects nest deeper than " +
+                throw AssetError(Place(text, i, displayName) +
+                                 ": arrays and objects nest deeper than " +
                                  std::to_string(kMaxJsonDepth) + " levels");
             }
         } else if (c == ']' || c == '}') {
@@ -67,7 +68,9 @@ public:
     bool boolean(bool value) { return dom_.boolean(value); }
     bool number_integer(Json::number_integer_t value) { return dom_.number_integer(value); }
     bool number_unsigned(Json::number_unsigned_t value) { return dom_.number_unsigned(value); }
-    bool number_float(Json::number_float_t value, const Json::string_t& text) { return dom_.number_float(value, text); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return dom_.number_float(value, text);
+    }
     bool string(Json::string_t& value) { return dom_.string(value); }
     bool binary(Json::binary_t& value) { return dom_.binary(value); }
     bool start_object(std::size_t size) { return dom_.start_object(size); }
@@ -88,7 +91,8 @@ public:
         std::size_t offset = std::min(position_, text.size());
         offset = offset > 0 ? offset - 1 : 0;
         if (numberOverflow_) {
-            while (offset > 0 && std::string_view("0123456789+-.eE").find(text[offset - 1]) != std::string_view::npos) {
+            while (offset > 0 && std::string_view("0123456789+-.eE").find(text[offset - 1]) !=
+                                     std::string_view::npos) {
                 --offset;
             }
         }
@@ -98,7 +102,8 @@ public:
     // The library's message without its "[json.exception...] parse error at line 1, column 2: ".
     std::string Problem() const {
         std::string what = problem_;
-        if (const std::size_t bracket = what.find("] "); what.starts_with("[") && bracket != std::string::npos) {
+        if (const std::size_t bracket = what.find("] ");
+            what.starts_with("[") && bracket != std::string::npos) {
             what.erase(0, bracket + 2);
         }
         if (what.starts_with("parse error")) {
@@ -152,7 +157,8 @@ std::string ReadContentFile(const std::filesystem::path& path, const std::string
     return std::move(buffer).str();
 }
 
-std::vector<std::uint8_t> ReadContentBytes(const std::filesystem::path& path, const std::string& displayName) {
+std::vector<std::uint8_t> ReadContentBytes(const std::filesystem::path& path,
+                                           const std::string& displayName) {
     const std::string text = ReadContentFile(path, displayName);
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }

@@ -25,7 +25,8 @@ inline constexpr int kMaxJsonDepth = 256;
 
 // The whole of a regular file (a directory, a device or a missing file is an error).
 std::string ReadContentFile(const std::filesystem::path& path, const std::string& displayName);
-std::vector<std::uint8_t> ReadContentBytes(const std::filesystem::path& path, const std::string& displayName);
+std::vector<std::uint8_t> ReadContentBytes(const std::filesystem::path& path,
+                                           const std::string& displayName);
 
 // Parses JSON text; a syntax error, a number past a double's range or nesting deeper than
 // kMaxJsonDepth is an AssetError naming the line and column.
@@ -63,7 +64,8 @@ std::optional<T> JsonFinite(const nlohmann::json& value) {
         return std::nullopt;
     }
     const double number = value.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+    if (!std::isfinite(number) ||
+        std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
         return std::nullopt;
     }
     return static_cast<T>(number);
