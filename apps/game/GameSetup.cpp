@@ -1,6 +1,7 @@
 #include "GameSetup.h"
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 
 #include "CodeBase/Logic/Scenes/Bootstrap/GameStartup.h"
@@ -32,6 +33,11 @@ bool SetUpGame(engine::Engine&, const char* executable) {
                                      });
     } catch (const engine::AssetError& error) {
         std::fprintf(stderr, "The game's content cannot be read: %s\n", error.what());
+        return false;
+    } catch (const std::exception& error) {
+        // Whatever else stops the start (a failure no reader turned into an AssetError) ends the
+        // run the same way, never as an uncaught exception.
+        std::fprintf(stderr, "The game cannot start: %s\n", error.what());
         return false;
     }
     return true;

@@ -2,14 +2,15 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
+#include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/JsonFile.h"
 #include "engine/core/Hash.h"
 
 namespace engine {
@@ -59,15 +60,7 @@ public:
     explicit AnimatorControllerReader(std::string_view file) : file_(file) {}
 
     std::shared_ptr<AnimatorController> Read(std::string_view text) {
-        Json root;
-        try {
-            root = Json::parse(text.begin(), text.end());
-        } catch (const Json::parse_error& error) {
-            std::string what = error.what();
-            const auto bracket = what.find("] ");
-            throw AssetError(file_ + ": " +
-                             (bracket != std::string::npos ? what.substr(bracket + 2) : what));
-        }
+        const Json root = ParseJsonText(std::string(text), file_);
         auto controller = std::make_shared<AnimatorController>();
         controller_ = controller.get();
         if (!root.is_object()) {
@@ -207,19 +200,21 @@ private:
                      AnimatorControllerParameter& parameter) {
         switch (parameter.type) {
             case ParameterType::Float:
-                if (value.is_number()) {
-                    parameter.defaultFloat = value.get<float>();
+                if (const std::optional<float> number = JsonFinite<float>(value)) {
+                    parameter.defaultFloat = *number;
                     return true;
                 }
                 Problem(where, "expected a number for a float parameter, found " + Shown(value));
                 return false;
             case ParameterType::Int:
-                if (value.is_number_integer()) {
-                    parameter.defaultInt = value.get<int>();
+                if (const std::optional<int> number = JsonInteger<int>(value);
+                    number && value.is_number_integer()) {
+                    parameter.defaultInt = *number;
                     return true;
                 }
                 Problem(where,
-                        "expected a whole number for an int parameter, found " + Shown(value));
+                        "expected a whole number for an int parameter (a 32-bit integer), found " +
+                            Shown(value));
                 return false;
             case ParameterType::Bool:
             case ParameterType::Trigger:
@@ -265,11 +260,13 @@ private:
             }
             if (!entry.contains("length")) {
                 Problem(where, "\"length\" is missing");
-            } else if (!entry["length"].is_number() || !(entry["length"].get<double>() > 0.0)) {
-                Problem(where + "/length", "expected a length in seconds greater than 0, found " +
-                                               Shown(entry["length"]));
+            } else if (const std::optional<float> length = JsonFinite<float>(entry["length"]);
+                       !length || !(*length > 0.0f)) {
+                Problem(where + "/length",
+                        "expected a length in seconds greater than 0 and finite, found " +
+                            Shown(entry["length"]));
             } else {
-                state.length = entry["length"].get<float>();
+                state.length = *length;
             }
             if (entry.contains("loop")) {
                 if (entry["loop"].is_boolean()) {
@@ -363,12 +360,12 @@ private:
             }
             if (entry.contains("exitTime")) {
                 const Json& exit = entry["exitTime"];
-                if (exit.is_number() && exit.get<double>() >= 0.0) {
+                if (const std::optional<float> time = JsonFinite<float>(exit); time && *time >= 0.0f) {
                     transition.hasExitTime = true;
-                    transition.exitTime = exit.get<float>();
+                    transition.exitTime = *time;
                 } else {
                     Problem(where + "/exitTime",
-                            "expected a normalised time of 0 or more, found " + Shown(exit));
+                            "expected a finite normalised time of 0 or more, found " + Shown(exit));
                     ok = false;
                 }
             }
@@ -477,7 +474,8 @@ private:
                 bool parsed = false;
                 try {
                     threshold = std::stod(number, &used);
-                    parsed = used == number.size() && std::isfinite(threshold);
+                    parsed = used == number.size() && std::isfinite(threshold) &&
+                             std::fabs(threshold) <= std::numeric_limits<float>::max();
                 } catch (const std::exception&) {
                     parsed = false;
                 }
@@ -526,13 +524,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::FromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw AssetError(path + ": the file cannot be read");
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str(), path);
+    return FromJson(ReadContentFile(path, path), path);
 }
 
 int AnimatorController::FindState(std::int32_t hash) const noexcept {

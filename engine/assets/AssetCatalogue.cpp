@@ -27,6 +27,19 @@ std::vector<AssetCatalogue::BuiltinResolver>& BuiltinResolvers() {
 
 constexpr std::string_view kBuiltinPrefix = "builtin:";
 
+// An entry's file is read from the content folder only: a relative path that does not climb out.
+void CheckEntryFile(const std::string& file, ReadContext& context) {
+    const std::filesystem::path path(file);
+    bool climbs = false;
+    for (const auto& part : path) {
+        climbs = climbs || part == "..";
+    }
+    if (path.has_root_path() || climbs) {
+        ScopedReadPath at(context, "file");
+        context.Fail("'" + file + "' is not inside the content folder: name a file by its path relative to it");
+    }
+}
+
 LoadedAsset LoadTemplate(const LoadRequest& request) {
     const nlohmann::json json = ReadJsonFile(request.path, request.displayName);
     ReadTemplateResult result = ReadTemplate(json, request.displayName, &request.catalogue);
@@ -61,16 +74,21 @@ void AssetCatalogue::LoadCatalogue(const std::filesystem::path& root) {
     // The catalogue is catalogue.json and every catalogue/*.json beside it, in name order, so
     // each part of the content can keep its own list.
     std::vector<std::filesystem::path> files;
-    if (std::filesystem::exists(root / "catalogue.json")) {
+    std::error_code ignored;
+    if (std::filesystem::exists(root / "catalogue.json", ignored)) {
         files.push_back(root / "catalogue.json");
     }
-    std::error_code ignored;
     if (std::filesystem::is_directory(root / "catalogue", ignored)) {
         std::vector<std::filesystem::path> parts;
-        for (const auto& file : std::filesystem::directory_iterator(root / "catalogue")) {
-            if (file.path().extension() == ".json") {
-                parts.push_back(file.path());
+        std::error_code error;
+        for (std::filesystem::directory_iterator file(root / "catalogue", error), end; !error && file != end;
+             file.increment(error)) {
+            if (file->path().extension() == ".json") {
+                parts.push_back(file->path());
             }
+        }
+        if (error) {
+            throw AssetError("catalogue: the folder cannot be listed (" + error.message() + ")");
         }
         std::sort(parts.begin(), parts.end());
         files.insert(files.end(), parts.begin(), parts.end());
@@ -103,6 +121,7 @@ void AssetCatalogue::LoadCatalogue(const std::filesystem::path& root) {
             entry.guid = a["guid"].get<std::string>();
             entry.type = a["type"].get<std::string>();
             entry.file = a["file"].get<std::string>();
+            CheckEntryFile(entry.file, context);
             for (const std::string* id : {&entry.key, &entry.guid}) {
                 if (!seen.insert(*id).second || Find(*id)) {
                     context.Fail("'" + *id + "' is listed twice");
@@ -155,12 +174,19 @@ void AssetCatalogue::AddAsset(std::string key, std::shared_ptr<Object> asset) {
 LoadedAsset AssetCatalogue::LoadEntry(const CatalogueEntry& entry) {
     auto loader = Loaders().find(entry.type);
     const LoadRequest request{entry, root_ / entry.file, entry.file, *this};
-    if (loader != Loaders().end()) {
-        return loader->second(request);
-    }
-    const TypeInfo* type = TypeRegistry::Instance().Find(entry.type);
-    if (type && type->kind == TypeKind::DataAsset) {
-        return ReadDataAsset(ReadJsonFile(request.path, request.displayName), request.displayName, this);
+    try {
+        if (loader != Loaders().end()) {
+            return loader->second(request);
+        }
+        const TypeInfo* type = TypeRegistry::Instance().Find(entry.type);
+        if (type && type->kind == TypeKind::DataAsset) {
+            return ReadDataAsset(ReadJsonFile(request.path, request.displayName), request.displayName, this);
+        }
+    } catch (const nlohmann::json::exception& error) {
+        // The readers check values before they convert them; this names the file should one slip.
+        throw AssetError(entry.file + ": " + error.what());
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw AssetError(entry.file + ": " + error.code().message());
     }
     throw AssetError("catalogue: the asset '" + entry.key + "' has the unknown type '" + entry.type + "'");
 }

@@ -1,6 +1,8 @@
 #include "engine/assets/Reflection.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 namespace engine {
 
@@ -18,7 +20,17 @@ float ReadFloat(const Json& value, ReadContext& context) {
     if (!value.is_number()) {
         FailType(context, value, "a number");
     }
-    return value.get<float>();
+    const std::optional<float> number = JsonFinite<float>(value);
+    if (!number) {
+        FailType(context, value, kFiniteFloat);
+    }
+    return *number;
+}
+
+std::string Shown(double number) {
+    std::ostringstream text;
+    text << number;
+    return text.str();
 }
 
 void ReadFloats(const Json& value, ReadContext& context, float* out, int minCount, int maxCount, const char* what) {
@@ -26,19 +38,42 @@ void ReadFloats(const Json& value, ReadContext& context, float* out, int minCoun
         FailType(context, value, what);
     }
     for (std::size_t i = 0; i < value.size(); ++i) {
+        ScopedReadPath at(context, std::to_string(i));
         out[i] = ReadFloat(value[i], context);
     }
 }
 
 }  // namespace detail
 
+void ReadFields(void* object, const TypeInfo& type, const Json& json, ReadContext& context,
+                std::initializer_list<std::string_view> reserved) {
+    type.ForEachField([&](const FieldInfo& field) {
+        if (field.required && !json.contains(field.name)) {
+            context.Fail("\"" + field.name + "\" is missing: " + type.name + " requires it");
+        }
+    });
+    for (const auto& [name, value] : json.items()) {
+        if (std::find(reserved.begin(), reserved.end(), name) != reserved.end()) {
+            continue;
+        }
+        const FieldInfo* field = type.FindField(name);
+        if (!field) {
+            context.Fail("'" + name + "' is not a field of " + type.name);
+        }
+        ScopedReadPath at(context, name);
+        field->read(object, value, context);
+    }
+}
+
 void FieldCodec<AssetReference>::Read(const Json& value, AssetReference& out, ReadContext& context) {
     if (value.is_null()) {
         out = AssetReference();
-    } else if (value.is_string()) {
-        out = AssetReference(value.get<std::string>());
-    } else if (value.is_object() && value.contains("guid") && value["guid"].is_string()) {
-        out = AssetReference(value["guid"].get<std::string>());
+    } else if (value.is_string() || (value.is_object() && value.contains("guid") && value["guid"].is_string())) {
+        const std::string guid = value.is_string() ? value.get<std::string>() : value["guid"].get<std::string>();
+        if (!context.ListsGuid(guid)) {
+            context.Fail("no asset with the GUID '" + guid + "' is listed in the catalogue");
+        }
+        out = AssetReference(guid);
     } else if (value.is_object() && value.contains("key") && value["key"].is_string()) {
         out = AssetReference(context.GuidOf(value["key"].get<std::string>()));
     } else {

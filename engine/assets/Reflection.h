@@ -20,7 +20,10 @@
 // Template and asset readers report every problem with the file, the place and what is wrong.
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +35,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AssetReference.h"
+#include "engine/assets/JsonFile.h"
 #include "engine/assets/SerializationContext.h"
 #include "engine/di/Container.h"
 #include "engine/math/Color.h"
@@ -63,6 +67,9 @@ struct FieldCodec;
 
 namespace detail {
 [[noreturn]] void FailType(ReadContext& context, const Json& value, const char* expected);
+std::string Shown(double number);
+inline constexpr const char* kFiniteFloat = "a finite number (a float, at most 3.4e38 in size)";
+// A finite float (a number past float's range is an error, not an infinity).
 float ReadFloat(const Json& value, ReadContext& context);
 void ReadFloats(const Json& value, ReadContext& context, float* out, int minCount, int maxCount, const char* what);
 }  // namespace detail
@@ -84,13 +91,16 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& value, T& out, ReadContext& context) {
-        if (value.is_number_integer()) {
-            out = value.get<T>();
-        } else if (value.is_number_float() && value.get<double>() == static_cast<double>(static_cast<T>(value.get<double>()))) {
-            out = static_cast<T>(value.get<double>());
-        } else {
-            detail::FailType(context, value, "an integer");
+        if (const std::optional<T> number = JsonInteger<T>(value)) {
+            out = *number;
+            return;
         }
+        if (value.is_number()) {
+            const std::string range = "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                                      std::to_string(std::numeric_limits<T>::max());
+            detail::FailType(context, value, range.c_str());
+        }
+        detail::FailType(context, value, "an integer");
     }
     static void Write(Json& out, T value, WriteContext&) { out = value; }
 };
@@ -101,7 +111,11 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
         if (!value.is_number()) {
             detail::FailType(context, value, "a number");
         }
-        out = value.get<T>();
+        const std::optional<T> number = JsonFinite<T>(value);
+        if (!number) {
+            detail::FailType(context, value, std::is_same_v<T, float> ? detail::kFiniteFloat : "a finite number");
+        }
+        out = *number;
     }
     static void Write(Json& out, T value, WriteContext&) { out = value; }
 };
@@ -121,8 +135,15 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const Json& value, E& out, ReadContext& context) {
         if (value.is_number_integer()) {
-            out = static_cast<E>(value.get<std::int64_t>());
-            return;
+            // By number only a value the enumeration names: any other would fail only where used.
+            const std::optional<std::int64_t> number = JsonInteger<std::int64_t>(value);
+            for (const auto& [valueName, enumValue] : EnumNames<E>::kValues) {
+                if (number && static_cast<std::int64_t>(enumValue) == *number) {
+                    out = enumValue;
+                    return;
+                }
+            }
+            context.Fail(value.dump() + " is not a value of " + std::string(SimpleTypeName<E>()));
         }
         if (!value.is_string()) {
             detail::FailType(context, value, "an enumeration name");
@@ -318,6 +339,10 @@ struct FieldCodec<T, std::enable_if_t<RegisteredRecord<T>>> : RecordCodec<T> {};
 
 struct FieldOptions {
     bool hiddenInEditor = false;
+    // A file must give the field, and not as null; without it the load fails, naming the field.
+    bool required = false;
+    // For numbers: a smaller value fails the load.
+    std::optional<double> minimum = std::nullopt;
 };
 
 template <class T>
@@ -331,8 +356,17 @@ public:
         FieldInfo field;
         field.name = std::string(name);
         field.hiddenInEditor = options.hiddenInEditor;
-        field.read = [member](void* object, const Json& value, ReadContext& context) {
+        field.required = options.required;
+        field.read = [member, options](void* object, const Json& value, ReadContext& context) {
+            if (options.required && value.is_null()) {
+                context.Fail("must be set, not null");
+            }
             FieldCodec<M>::Read(value, Self(object)->*member, context);
+            if constexpr (std::is_arithmetic_v<M>) {
+                if (options.minimum && static_cast<double>(Self(object)->*member) < *options.minimum) {
+                    detail::FailType(context, value, ("a number of at least " + detail::Shown(*options.minimum)).c_str());
+                }
+            }
         };
         field.write = [member](const void* object, Json& value, WriteContext& context) {
             FieldCodec<M>::Write(value, Self(object)->*member, context);
@@ -385,20 +419,18 @@ TypeInfo& RegisterType(TypeKind kind) {
     return info;
 }
 
+// Reads the fields that a JSON object gives into `object` (passed as its reflection root); the
+// keys in `reserved` are the caller's. A key that names no field fails, and so does the lack of a
+// required field.
+void ReadFields(void* object, const TypeInfo& type, const Json& json, ReadContext& context,
+                std::initializer_list<std::string_view> reserved = {});
+
 template <class T>
 void RecordCodec<T>::Read(const Json& value, T& out, ReadContext& context) {
     if (!value.is_object()) {
         detail::FailType(context, value, "an object of fields");
     }
-    const TypeInfo& info = TypeRegistry::Get<T>();
-    for (const auto& [name, fieldValue] : value.items()) {
-        const FieldInfo* field = info.FindField(name);
-        if (!field) {
-            context.Fail("'" + name + "' is not a field of " + info.name);
-        }
-        ScopedReadPath at(context, name);
-        field->read(&out, fieldValue, context);
-    }
+    ReadFields(&out, TypeRegistry::Get<T>(), value, context);
 }
 
 template <class T>

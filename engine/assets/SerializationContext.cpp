@@ -33,6 +33,8 @@ std::string ReadContext::GuidOf(std::string_view key) {
     Fail("asset keys cannot be looked up here ('" + std::string(key) + "')");
 }
 
+bool ReadContext::ListsGuid(std::string_view) { return true; }
+
 void ReadContext::Defer(std::function<void()> fixup) { deferred_.push_back(std::move(fixup)); }
 
 void ReadContext::RunDeferred() {

@@ -39,6 +39,8 @@ public:
 
     // The GUID of the catalogue entry with this key (an author's {"key": ...} asset reference).
     virtual std::string GuidOf(std::string_view key);
+    // Whether an asset reference's GUID names an asset; true where there is no catalogue to ask.
+    virtual bool ListsGuid(std::string_view guid);
 
     // Work that must wait until every object of the file exists (object references).
     void Defer(std::function<void()> fixup);

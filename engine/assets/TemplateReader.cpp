@@ -31,6 +31,14 @@ std::string CatalogueReadContext::GuidOf(std::string_view key) {
     return entry->guid;
 }
 
+bool CatalogueReadContext::ListsGuid(std::string_view guid) {
+    if (!catalogue_) {
+        return true;
+    }
+    const CatalogueEntry* entry = catalogue_->Find(guid);
+    return entry && entry->guid == guid;
+}
+
 namespace {
 
 class TemplateReadContext final : public CatalogueReadContext {
@@ -82,25 +90,6 @@ void CheckKeys(const nlohmann::json& json, std::initializer_list<const char*> al
         if (!known) {
             context.Fail("unknown key '" + key + "'");
         }
-    }
-}
-
-void ReadFields(void* object, const TypeInfo& type, const nlohmann::json& json, ReadContext& context,
-                std::initializer_list<const char*> reserved) {
-    for (const auto& [name, value] : json.items()) {
-        bool skip = false;
-        for (const char* key : reserved) {
-            skip = skip || name == key;
-        }
-        if (skip) {
-            continue;
-        }
-        const FieldInfo* field = type.FindField(name);
-        if (!field) {
-            context.Fail("'" + name + "' is not a field of " + type.name);
-        }
-        ScopedReadPath at(context, name);
-        field->read(object, value, context);
     }
 }
 

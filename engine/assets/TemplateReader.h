@@ -38,6 +38,7 @@ public:
     CatalogueReadContext(std::string file, AssetCatalogue* catalogue) : ReadContext(std::move(file)), catalogue_(catalogue) {}
     std::shared_ptr<Object> ResolveAsset(std::string_view key, TypeId wanted) override;
     std::string GuidOf(std::string_view key) override;
+    bool ListsGuid(std::string_view guid) override;
     std::vector<std::shared_ptr<Object>>& Dependencies() noexcept { return dependencies_; }
 
 private:

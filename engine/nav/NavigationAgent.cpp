@@ -12,8 +12,9 @@
 namespace engine {
 
 void NavigationAgent::Reflect(TypeBuilder<NavigationAgent>& type) {
-    type.Field("speed", &NavigationAgent::speed)
-        .Field("radius", &NavigationAgent::radius)
+    // A negative speed or radius has no meaning on the mesh.
+    type.Field("speed", &NavigationAgent::speed, {.minimum = 0.0})
+        .Field("radius", &NavigationAgent::radius, {.minimum = 0.0})
         .Field("height", &NavigationAgent::height)
         .Field("baseOffset", &NavigationAgent::baseOffset)
         .Field("updatePosition", &NavigationAgent::updatePosition)

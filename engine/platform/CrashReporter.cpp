@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <regex>
 
 #include <nlohmann/json.hpp>
 
@@ -123,9 +124,12 @@ CrashReporter::CrashReporter(Engine& engine) : engine_(engine), folder_(DefaultR
         });
 }
 
+CrashReporter::~CrashReporter() { SaveCounts(); }
+
 void CrashReporter::Shutdown() {
     engine_.RemoveHook(hook_);
     pending_.clear();
+    SaveCounts();
 }
 
 CrashReporter& CrashReporter::DefaultInstance() {
@@ -154,6 +158,8 @@ fs::path CrashReporter::DefaultReportsFolder() {
 }
 
 void CrashReporter::SetReportsFolder(fs::path folder) {
+    SaveCounts();
+    reports_.clear();
     folder_ = std::move(folder);
     failureLogged_ = false;
 }
@@ -181,19 +187,49 @@ void CrashReporter::OnUncaughtError(const std::exception_ptr& error, ErrorSource
     if (!enabled_) {
         return;
     }
+    const std::string message = MessageOf(error);
+    const std::string key = std::string(SourceName(source)) + '\n' + message;
+    if (auto found = reports_.find(key); found != reports_.end()) {
+        Report& report = found->second;
+        const std::int64_t count = report.body["count"].get<std::int64_t>() + 1;
+        report.body["count"] = count;
+        if ((count & (count - 1)) == 0) {
+            Save(report);
+        }
+        return;
+    }
     const auto now = std::chrono::system_clock::now();
-    const nlohmann::json report = {
+    Report report;
+    report.body = {
         {"time", UtcStamp(now, false)}, {"game", build::kName},
         {"version", build::kVersion},   {"frame", engine_.FrameCount()},
         {"source", SourceName(source)}, {"fatal", true},
-        {"message", MessageOf(error)},
+        {"message", message},           {"count", 1},
     };
+    report.file = FreeName(UtcStamp(now, true));
+    if (report.file.empty()) {
+        if (!failureLogged_) {
+            failureLogged_ = true;
+            Log::Error("crash reporter: no free file name for a report in " + folder_.string() +
+                       "; further failures are not logged");
+        }
+        return;
+    }
+    Save(report);
+    if (report.countWritten > 0) {
+        ++written_;
+        reports_.emplace(key, std::move(report));
+    }
+}
+
+void CrashReporter::Save(Report& report) {
     // A message need not be valid UTF-8; replace what is not rather than lose the report.
     const std::string text =
-        report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    const std::string problem = Write(text, UtcStamp(now, true));
+        report.body.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const std::string problem = Write(text, report.file);
     if (problem.empty()) {
-        ++written_;
+        report.countWritten = report.body["count"].get<std::int64_t>();
+        DropOldReports(report.file);
     } else if (!failureLogged_) {
         failureLogged_ = true;
         Log::Error("crash reporter: a report could not be written to " + folder_.string() + " (" +
@@ -201,12 +237,23 @@ void CrashReporter::OnUncaughtError(const std::exception_ptr& error, ErrorSource
     }
 }
 
-std::string CrashReporter::Write(const std::string& text, const std::string& stamp) {
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    if (ec) {
-        return "cannot create the folder: " + ec.message();
+void CrashReporter::SaveCounts() {
+    // Saving one report may drop others of this run from the folder, and so from reports_.
+    std::vector<std::string> keys;
+    for (const auto& [key, report] : reports_) {
+        if (report.body["count"].get<std::int64_t>() != report.countWritten) {
+            keys.push_back(key);
+        }
     }
+    for (const std::string& key : keys) {
+        if (auto found = reports_.find(key); found != reports_.end()) {
+            Save(found->second);
+        }
+    }
+}
+
+std::string CrashReporter::FreeName(const std::string& stamp) const {
+    std::error_code ec;
     for (int n = 0; n < 1000; ++n) {
         std::string name = "crash-";
         name.append(stamp);
@@ -214,23 +261,77 @@ std::string CrashReporter::Write(const std::string& text, const std::string& sta
             name.append("-").append(std::to_string(n));
         }
         name.append(".json");
-        const fs::path target = folder_ / name;
-        const fs::path temp = folder_ / std::string(".").append(name).append(".tmp");
-        if (fs::exists(target, ec) || fs::exists(temp, ec)) {
+        if (!fs::exists(folder_ / name, ec) && !fs::exists(folder_ / ("." + name + ".tmp"), ec)) {
+            return name;
+        }
+    }
+    return {};
+}
+
+std::string CrashReporter::Write(const std::string& text, const std::string& name) {
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) {
+        return "cannot create the folder: " + ec.message();
+    }
+    const fs::path target = folder_ / name;
+    const fs::path temp = folder_ / ("." + name + ".tmp");
+    std::string problem = WriteNewFile(temp, text);
+    if (problem.empty()) {
+        // Replaces the report's earlier version, if any, in one step.
+        fs::rename(temp, target, ec);
+        if (!ec) {
+            return {};
+        }
+        problem = "cannot rename the report into place: " + ec.message();
+    }
+    fs::remove(temp, ec);
+    return problem;
+}
+
+void CrashReporter::DropOldReports(const std::string& keep) {
+    // crash-<stamp>[-<n>].json, oldest first: by the stamp, then by n.
+    struct Named {
+        std::string stamp;
+        int n;
+        fs::path path;
+    };
+    std::vector<Named> reports;
+    std::error_code ec;
+    for (fs::directory_iterator entry(folder_, ec), end; !ec && entry != end; entry.increment(ec)) {
+        const std::string name = entry->path().filename().string();
+        static const std::regex kName(R"(crash-(\d{8}T\d{6}\.\d{3}Z)(?:-(\d{1,3}))?\.json)");
+        std::smatch match;
+        if (std::regex_match(name, match, kName)) {
+            reports.push_back({match[1].str(), match[2].matched ? std::stoi(match[2].str()) : 0,
+                               entry->path()});
+        }
+    }
+    if (ec || reports.size() <= static_cast<std::size_t>(kMaxReports)) {
+        return;
+    }
+    std::sort(reports.begin(), reports.end(), [](const Named& a, const Named& b) {
+        return a.stamp != b.stamp ? a.stamp < b.stamp : a.n < b.n;
+    });
+    std::size_t excess = reports.size() - static_cast<std::size_t>(kMaxReports);
+    for (const Named& report : reports) {
+        if (excess == 0) {
+            break;
+        }
+        const std::string name = report.path.filename().string();
+        if (name == keep) {
             continue;
         }
-        std::string problem = WriteNewFile(temp, text);
-        if (problem.empty()) {
-            fs::rename(temp, target, ec);
-            if (!ec) {
-                return {};
+        fs::remove(report.path, ec);
+        --excess;
+        // A dropped report of this run starts afresh if its error comes again.
+        for (auto it = reports_.begin(); it != reports_.end(); ++it) {
+            if (it->second.file == name) {
+                reports_.erase(it);
+                break;
             }
-            problem = "cannot rename the report into place: " + ec.message();
         }
-        fs::remove(temp, ec);
-        return problem;
     }
-    return "no free file name";
 }
 
 }  // namespace engine

@@ -14,15 +14,22 @@
 // status. Checks still waiting when the engine shuts down are dropped without a call.
 //
 // While reporting is on, every uncaught error the engine reports (engine/core/Errors.h: an error
-// that left a frame's handler, and every error of the unobserved-task report) is written as a new
+// that left a frame's handler, and every error of the unobserved-task report) is reported in a
 // JSON file in the reports folder, named crash-<UTC time>[-<n>].json:
 //   {"time": "2024-05-01T12:34:56.789Z", "game": ..., "version": ..., "frame": 42,
-//    "source": "frame" | "unobserved task", "fatal": true, "message": "<what()>"}
+//    "source": "frame" | "unobserved task", "fatal": true, "message": "<what()>", "count": 1}
+// A run writes one report per distinct error (the same source and message): "time" and "frame"
+// are the first occurrence's, and "count" counts the occurrences of the run. A repeat rewrites the
+// report only when the count reaches a power of two, and the reporter writes the last counts when
+// it ends, so an error that repeats every frame costs a handful of writes. The folder keeps at
+// most kMaxReports reports: writing a new one drops the oldest (by the time in their names);
+// other files in the folder are left alone.
 // Each file is written whole to a hidden temporary file in the folder and renamed into place, so a
 // reader never sees part of a report. The folder is made when the first report needs it. A report
-// holds nothing else: no environment, no paths, no user data beyond the error's message, and
-// nothing is sent anywhere. A report that cannot be written is logged as an error once (again
-// after the folder setting changes) and never throws. While reporting is off nothing is written.
+// holds nothing else: no environment, no user data beyond the error's message (content errors name
+// files relative to the content folder), and nothing is sent anywhere. A report that cannot be
+// written is logged as an error once (again after the folder setting changes) and never throws.
+// While reporting is off nothing is written.
 //
 // The reports folder defaults to $XDG_STATE_HOME/<game>/crash-reports when XDG_STATE_HOME is an
 // absolute path, else ~/.local/state/<game>/crash-reports (the home from $HOME, else the user
@@ -34,7 +41,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
@@ -60,7 +70,11 @@ class CrashReporter final : public Facility {
 public:
     using DependencyCallback = std::function<void(DependencyStatus)>;
 
+    // The most report files the folder keeps.
+    static constexpr int kMaxReports = 32;
+
     explicit CrashReporter(Engine& engine);
+    ~CrashReporter() override;
     void Shutdown() override;
 
     // The current engine's reporter.
@@ -81,7 +95,7 @@ public:
     // Read from the environment at each call.
     static std::filesystem::path DefaultReportsFolder();
 
-    // Reports written by this reporter.
+    // Reports made by this reporter: one per distinct error (rewrites of a count not included).
     int ReportsWritten() const noexcept { return written_; }
 
 private:
@@ -90,10 +104,25 @@ private:
         DependencyCallback done;
     };
 
+    // A report of this run.
+    struct Report {
+        nlohmann::json body;
+        std::string file;  // its name in the folder
+        std::int64_t countWritten = 0;
+    };
+
     void RunDueChecks();
     void OnUncaughtError(const std::exception_ptr& error, ErrorSource source);
-    // Empty on success, else what went wrong. `stamp` is the file name's time.
-    std::string Write(const std::string& text, const std::string& stamp);
+    // Writes the report's current count, logging a failure once.
+    void Save(Report& report);
+    // Writes the counts not yet written.
+    void SaveCounts();
+    // A file name not taken in the folder, for a report first seen at `stamp`; empty when none is.
+    std::string FreeName(const std::string& stamp) const;
+    // Empty on success, else what went wrong.
+    std::string Write(const std::string& text, const std::string& name);
+    // Drops the oldest reports beyond kMaxReports, never `keep`.
+    void DropOldReports(const std::string& keep);
 
     Engine& engine_;
     DependencyStatus status_ = DependencyStatus::Available;
@@ -101,6 +130,8 @@ private:
     bool failureLogged_ = false;
     int written_ = 0;
     std::filesystem::path folder_;
+    // By source and message.
+    std::unordered_map<std::string, Report> reports_;
     std::vector<PendingCheck> pending_;
     HookId hook_ = 0;
     EventConnection errors_;

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -14,7 +15,9 @@ LoadedAsset LoadMaterial(const LoadRequest& request) {
 }
 
 LoadedAsset LoadSprite(const LoadRequest& request) {
-    return LoadedAsset{Sprite::LoadFromFile(request.path.string()), {}};
+    const std::vector<std::uint8_t> bytes = ReadContentBytes(request.path, request.displayName);
+    return LoadedAsset{
+        Sprite::FromTexture(Texture2D::LoadFromMemory(bytes, request.path.stem().string(), request.displayName)), {}};
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

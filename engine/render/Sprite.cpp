@@ -70,7 +70,11 @@ Sprite::Sprite(std::string name, std::shared_ptr<Texture2D> texture, engine::Rec
 
 std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::string& path, float pixelsPerUnit,
                                              Vector2 normalizedPivot, Vector4 border) {
-    std::shared_ptr<Texture2D> texture = Texture2D::LoadFromFile(path);
+    return FromTexture(Texture2D::LoadFromFile(path), pixelsPerUnit, normalizedPivot, border);
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture2D> texture, float pixelsPerUnit,
+                                            Vector2 normalizedPivot, Vector4 border) {
     const engine::Rect whole(0.0f, 0.0f, static_cast<float>(texture->Width()),
                              static_cast<float>(texture->Height()));
     std::string name = texture->Name();

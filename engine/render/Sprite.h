@@ -50,6 +50,11 @@ public:
                                                 float pixelsPerUnit = 100.0f,
                                                 Vector2 normalizedPivot = {0.5f, 0.5f},
                                                 Vector4 border = {});
+    // A sprite over the whole of a texture.
+    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture2D> texture,
+                                               float pixelsPerUnit = 100.0f,
+                                               Vector2 normalizedPivot = {0.5f, 0.5f},
+                                               Vector4 border = {});
     // The current engine's built-in sprite of the shape.
     static Sprite* Builtin(SpriteShape shape);
     // The current engine's built-in sprite named by a catalogue key ("builtin:Circle"); null

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstring>
+#include <limits>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
@@ -18,14 +19,7 @@ Texture2D::Texture2D(std::string name, int width, int height, std::vector<std::u
            "Texture2D: rgba must hold width * height * 4 bytes");
 }
 
-std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (!data) {
-        throw AssetError(path + ": cannot read the image (" + stbi_failure_reason() + ")");
-    }
+std::shared_ptr<Texture2D> Texture2D::FromDecoded(stbi_uc* data, int width, int height, std::string name) {
     // Files store the top row first; textures keep the bottom row first.
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
@@ -34,7 +28,17 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path) {
                     data + static_cast<std::size_t>(row) * rowBytes, rowBytes);
     }
     stbi_image_free(data);
+    return std::make_shared<Texture2D>(std::move(name), width, height, std::move(pixels));
+}
 
+std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (!data) {
+        throw AssetError(path + ": cannot read the image (" + stbi_failure_reason() + ")");
+    }
     std::string name = path;
     if (const auto slash = name.find_last_of('/'); slash != std::string::npos) {
         name.erase(0, slash + 1);
@@ -42,9 +46,24 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path) {
     if (const auto dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) {
         name.erase(dot);
     }
-    auto texture = std::make_shared<Texture2D>(std::move(name), width, height, std::move(pixels));
+    auto texture = FromDecoded(data, width, height, std::move(name));
     texture->filePath_ = path;
     return texture;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadFromMemory(std::span<const std::uint8_t> bytes, std::string name,
+                                                     const std::string& source) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        throw AssetError(source + ": the image file is too large");
+    }
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (!data) {
+        throw AssetError(source + ": cannot read the image (" + stbi_failure_reason() + ")");
+    }
+    return FromDecoded(data, width, height, std::move(name));
 }
 
 engine::Color Texture2D::GetPixel(int x, int y) const {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     // Reads a PNG (or any image stb_image reads) as RGBA8. Throws AssetError naming the path and
     // the reason when the file is missing or not an image.
     static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path);
+    // The same from a file's bytes; errors name `source`.
+    static std::shared_ptr<Texture2D> LoadFromMemory(std::span<const std::uint8_t> bytes, std::string name,
+                                                     const std::string& source);
 
     int Width() const noexcept { return width_; }
     int Height() const noexcept { return height_; }
@@ -37,6 +41,9 @@ private:
     int width_;
     int height_;
     std::vector<std::uint8_t> pixels_;
+    // Takes stb_image's pixels (top row first) and frees them.
+    static std::shared_ptr<Texture2D> FromDecoded(unsigned char* data, int width, int height, std::string name);
+
     std::string filePath_;
 };
 

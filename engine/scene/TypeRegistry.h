@@ -53,6 +53,8 @@ struct FieldInfo {
     std::string name;
     // Editor-only visibility; a hidden field is still persisted.
     bool hiddenInEditor = false;
+    // A file must give it (see FieldOptions).
+    bool required = false;
     std::function<void(void* object, const nlohmann::json& value, ReadContext& context)> read;
     std::function<void(const void* object, nlohmann::json& value, WriteContext& context)> write;
     std::function<void(void* target, const void* source)> copy;

@@ -61,7 +61,16 @@ TEST(AnimatorControllerTest, ReportsEachProblemWithItsPlace) {
         std::string expected;
     };
     const Case cases[] = {
-        {"{\"states\": [", "controllers/hero.json: parse error at line 1"},
+        {"{\"states\": [", "controllers/hero.json:1:12: syntax error"},
+        {R"({"states": [{"name": "Idle", "length": 1e400}]})", "controllers/hero.json:1:40: number overflow parsing '1e400'"},
+        {R"({"states": [{"name": "Idle", "length": 1e39}]})", "/states/0/length: expected a length in seconds greater than 0 and finite, found 1e+39"},
+        {R"({"parameters": [{"name": "Speed", "type": "float", "default": 1e39}], "states": [{"name": "Idle", "length": 1}]})",
+         "/parameters/0/default: expected a number for a float parameter, found 1e+39"},
+        {R"({"parameters": [{"name": "Combo", "type": "int", "default": 4294967297}], "states": [{"name": "Idle", "length": 1}]})",
+         "/parameters/0/default: expected a whole number for an int parameter (a 32-bit integer), found 4294967297"},
+        {WithTransition(R"({"from": "Idle", "to": "Run", "exitTime": 1e39})"), "/transitions/0/exitTime: expected a finite"},
+        {WithTransition(R"({"from": "Idle", "to": "Run", "conditions": ["Speed > 1e39"]})"),
+         "'1e39' is not a number to compare 'Speed' with"},
         {"[]", "controllers/hero.json: /: expected an object"},
         {"{}", "controllers/hero.json: /: \"states\" is missing"},
         {R"({"states": []})", "/states: a controller needs at least one state"},
@@ -116,8 +125,8 @@ TEST(AnimatorControllerTest, ReportsEveryProblemOfAFileAtOnce) {
         "controllers/hero.json: /layers: unknown key",
         "controllers/hero.json: /parameters/0/default: expected a number for a float parameter, "
         "found \"fast\"",
-        "controllers/hero.json: /states/0/length: expected a length in seconds greater than 0, "
-        "found -1",
+        "controllers/hero.json: /states/0/length: expected a length in seconds greater than 0 and "
+        "finite, found -1",
         "controllers/hero.json: /transitions/0/to: unknown state 'Walk'",
         "controllers/hero.json: /transitions/1/conditions/0: unknown parameter 'Speed'",
     };

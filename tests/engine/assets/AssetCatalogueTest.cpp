@@ -33,7 +33,9 @@ public:
 class Settings : public DataAsset {
 public:
     static void Reflect(TypeBuilder<Settings>& type) {
-        type.Field("Health", &Settings::Health).Field("Template", &Settings::Template).Field("Tint", &Settings::Tint);
+        type.Field("Health", &Settings::Health, {.required = true})
+            .Field("Template", &Settings::Template)
+            .Field("Tint", &Settings::Tint);
     }
     int Health = 0;
     AssetReference Template;
@@ -130,10 +132,23 @@ TEST_F(AssetCatalogueTest, AwaitingAFailedLoadRethrowsItsError) {
     EXPECT_EQ(handle.Result(), nullptr);
 }
 
+// A template whose objects nest `depth` levels deep through "children".
+std::string NestedTemplate(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) {
+        text += R"({"children": [)";
+    }
+    text += "{}";
+    for (int i = 0; i < depth; ++i) {
+        text += "]}";
+    }
+    return text;
+}
+
 TEST_F(AssetCatalogueTest, BadTemplatesFailWithTheFileThePlaceAndTheProblem) {
     struct Case {
-        const char* text;
-        const char* expected;
+        std::string text;
+        std::string expected;
     };
     const Case cases[] = {
         {"{\"name\": \"A\",\n  \"components\": [}", "Bad.json:2:"},
@@ -144,19 +159,91 @@ TEST_F(AssetCatalogueTest, BadTemplatesFailWithTheFileThePlaceAndTheProblem) {
         {R"({"components": [{"type": "Marker", "target": {"object": "Nowhere"}}]})", "no object at the path 'Nowhere'"},
         {R"({"children": [{"name": "X", "colour": 1}]})", "/children/0: unknown key 'colour'"},
         {R"({"transform": {"localScale": [1, 2]}})", "/transform/localScale: expected [x, y, z]"},
+        // Numbers: past a double's range, past the field's, past a float's; enumerations by number.
+        {"{\"transform\": {\"localPosition\": [0, 1e400, 0]}}", "Bad.json:1:37: number overflow parsing '1e400'"},
+        {R"({"components": [{"type": "Marker", "count": -1e999}]})", "Bad.json:1:45: number overflow parsing '-1e999'"},
+        {R"({"components": [{"type": "Marker", "count": 4294967297}]})",
+         "/components/0/count: expected an integer from -2147483648 to 2147483647, found 4294967297"},
+        {R"({"components": [{"type": "Marker", "count": 1e73}]})", "/components/0/count: expected an integer from"},
+        {R"({"components": [{"type": "Marker", "kind": 99}]})", "/components/0/kind: 99 is not a value of Kind"},
+        {R"({"transform": {"localScale": [1, 1e39, 1]}})", "/transform/localScale/1: expected a finite number"},
+        {R"({"components": [{"type": "NavigationAgent", "speed": -1}]})",
+         "/components/0/speed: expected a number of at least 0, found -1"},
+        {R"({"components": [{"type": "NavigationAgent", "radius": -0.5}]})", "/components/0/radius: expected a number of at least 0"},
+        // Nesting: deep enough for any real template, refused past the limit before anything recurses.
+        {NestedTemplate(20000), "Bad.json:1:1793: arrays and objects nest deeper than 256 levels"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
         Write("Bad.json", c.text);
         const std::string key = std::string("Bad") + std::to_string(&c - cases);
         Entry(key, "Template", "Bad.json");
         AssetHandle handle = catalogue().LoadAssetAsync<SceneObject>(key);
         engine.Tick(0.02);
         ASSERT_TRUE(handle.IsDone());
-        ASSERT_TRUE(handle.Error()) << c.text;
+        ASSERT_TRUE(handle.Error());
         try {
             std::rethrow_exception(handle.Error());
         } catch (const AssetError& e) {
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not an AssetError: " << e.what();
+        }
+    }
+    // The limit leaves room for real templates.
+    Write("Deep.json", NestedTemplate(100));
+    Entry("Deep", "Template", "Deep.json");
+    EXPECT_NE(catalogue().LoadNow("Deep"), nullptr);
+}
+
+TEST_F(AssetCatalogueTest, BadDataAssetsFailWithTheFileThePlaceAndTheProblem) {
+    Write("templates/Enemy.json", kEnemy);
+    Entry("Enemy", "Template", "templates/Enemy.json");
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"type": "Settings"})", "Settings.json: /: \"Health\" is missing: Settings requires it"},
+        {R"({"type": "Settings", "Health": null})", "Settings.json: /Health: must be set, not null"},
+        {R"({"type": "Settings", "Health": 4294967298})", "/Health: expected an integer from -2147483648 to 2147483647"},
+        {R"({"type": "Settings", "Health": 1, "Template": {"guid": "nowhere"}})",
+         "/Template: no asset with the GUID 'nowhere' is listed in the catalogue"},
+        {R"({"type": "Settings", "Health": 1, "Template": "nowhere"})", "/Template: no asset with the GUID 'nowhere'"},
+        {R"({"type": "Settings", "Health": 1, "Tint": [1, 1e39, 0]})", "/Tint/1: expected a finite number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Write("configs/Settings.json", c.text);
+        const std::string key = std::string("Settings") + std::to_string(&c - cases);
+        Entry(key, "Settings", "configs/Settings.json");
+        try {
+            catalogue().LoadNow(key);
+            ADD_FAILURE() << "loaded";
+        } catch (const AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(AssetCatalogueTest, AnEntryThatNamesNoReadableFileSaysWhatItNamesWithoutTheDiskPath) {
+    std::filesystem::create_directories(root_ / "templates");
+    Entry("Folder", "Template", "templates");
+    Entry("Missing", "Template", "templates/Missing.json");
+    Entry("MissingController", "AnimatorController", "controllers/Missing.json");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Folder", "templates: is a directory, not a file"},
+        {"Missing", "templates/Missing.json: there is no such file"},
+        {"MissingController", "controllers/Missing.json: there is no such file"},
+    };
+    for (const auto& [key, expected] : cases) {
+        try {
+            catalogue().LoadNow(key);
+            ADD_FAILURE() << key << " loaded";
+        } catch (const AssetError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(expected), std::string::npos) << message;
+            EXPECT_EQ(message.find(root_.string()), std::string::npos) << "an absolute path: " << message;
         }
     }
 }
@@ -186,6 +273,28 @@ TEST_F(AssetCatalogueTest, TheCatalogueIsTheMainFileAndItsParts) {
     catalogue().LoadCatalogue(root_);
     EXPECT_NE(catalogue().Find("A"), nullptr);
     EXPECT_NE(catalogue().Find("2"), nullptr);
+}
+
+TEST_F(AssetCatalogueTest, BrokenCatalogueEntriesFailNamingTheFileAndTheEntry) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"key": "A", "guid": "1", "type": "Template", "file": "/etc/hostname"})",
+         "catalogue.json: /assets/0/file: '/etc/hostname' is not inside the content folder"},
+        {R"({"key": "A", "guid": "1", "type": "Template", "file": "../../a.json"})",
+         "/assets/0/file: '../../a.json' is not inside the content folder"},
+        {R"({"key": "A", "guid": "1", "type": "Template", "file": "templates/../../a.json"})", "is not inside the content folder"},
+        {R"({"key": "A", "guid": 1e400, "type": "Template", "file": "a.json"})", "catalogue.json:1:34: number overflow"},
+    };
+    for (const auto& [entry, expected] : cases) {
+        SCOPED_TRACE(entry);
+        Write("catalogue.json", "{\"assets\": [" + entry + "]}");
+        try {
+            catalogue().LoadCatalogue(root_);
+            ADD_FAILURE() << "read";
+        } catch (const AssetError& error) {
+            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(catalogue().Find("A"), nullptr);
+    }
 }
 
 TEST_F(AssetCatalogueTest, ABrokenCatalogueRegistersNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,15 +102,16 @@ TEST_F(CrashReporterTest, WritesAReportForEachUncaughtErrorWhileOn) {
     EXPECT_EQ(report["game"], build::kName);
     EXPECT_EQ(report["version"], build::kVersion);
     EXPECT_EQ(report["fatal"], true);
+    EXPECT_EQ(report["count"], 1);
     EXPECT_TRUE(std::regex_match(report["time"].get<std::string>(),
                                  std::regex(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z)")))
         << report["time"];
-    EXPECT_EQ(report.size(), 7u) << "nothing beyond the listed fields: " << report.dump();
+    EXPECT_EQ(report.size(), 8u) << "nothing beyond the listed fields: " << report.dump();
 
     // A second error in the same millisecond still gets a file of its own.
     ReportUncaughtError(std::make_exception_ptr(std::logic_error("lost task")),
                         ErrorSource::UnobservedTask);
-    ReportUncaughtError(std::make_exception_ptr(std::logic_error("lost task")),
+    ReportUncaughtError(std::make_exception_ptr(std::logic_error("lost task, again")),
                         ErrorSource::UnobservedTask);
     files = FilesIn(dir / "reports");
     ASSERT_EQ(files.size(), 3u);
@@ -119,6 +121,66 @@ TEST_F(CrashReporterTest, WritesAReportForEachUncaughtErrorWhileOn) {
         unobserved += Read(file)["source"] == "unobserved task" ? 1 : 0;
     }
     EXPECT_EQ(unobserved, 2);
+}
+
+TEST_F(CrashReporterTest, AnErrorThatRepeatsIsCountedInItsOneReport) {
+    fs::path file;
+    {
+        Engine run;
+        CrashReporter& fresh = CrashReporter::DefaultInstance();
+        fresh.SetReportsFolder(dir / "reports");
+        fresh.SetReportUncaughtExceptionsAsFatal(true);
+        const auto report = [](const char* message, ErrorSource source) {
+            ReportUncaughtError(std::make_exception_ptr(std::runtime_error(message)), source);
+        };
+        for (int i = 0; i < 5; ++i) {
+            report("every frame", ErrorSource::Frame);
+        }
+        report("every frame", ErrorSource::UnobservedTask);  // another source: another error
+        std::vector<fs::path> files = FilesIn(dir / "reports");
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_EQ(fresh.ReportsWritten(), 2);
+        for (const fs::path& each : files) {
+            if (Read(each)["source"] == "frame") {
+                file = each;
+            }
+        }
+        ASSERT_FALSE(file.empty());
+        EXPECT_EQ(Read(file)["count"], 4) << "rewritten at counts 2 and 4, not at every repeat";
+        EXPECT_EQ(Read(file)["frame"], 0) << "the first occurrence's";
+    }
+    EXPECT_EQ(Read(file)["count"], 5) << "the last count is written when the reporter ends";
+    EXPECT_EQ(FilesIn(dir / "reports").size(), 2u) << "and no temporary file is left behind";
+}
+
+TEST_F(CrashReporterTest, TheFolderKeepsTheNewestReportsAndNothingElseIsDropped) {
+    fs::create_directories(dir / "reports");
+    // Older reports of earlier runs, and a file that is not a report.
+    std::vector<std::string> old;
+    for (int i = 0; i < CrashReporter::kMaxReports + 5; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "crash-20200101T0000%02d.000Z.json", i);
+        old.push_back(name);
+    }
+    old.push_back("crash-20200101T000000.000Z-1.json");  // the second report of second 00
+    for (const std::string& name : old) {
+        std::ofstream(dir / "reports" / name) << "{}";
+    }
+    std::ofstream(dir / "reports" / "notes.txt") << "mine";
+    reporter.SetReportUncaughtExceptionsAsFatal(true);
+    ReportUncaughtError(std::make_exception_ptr(std::runtime_error("new")), ErrorSource::Frame);
+
+    std::vector<fs::path> files = FilesIn(dir / "reports");
+    ASSERT_EQ(files.size(), static_cast<std::size_t>(CrashReporter::kMaxReports) + 1);
+    EXPECT_TRUE(fs::exists(dir / "reports" / "notes.txt"));
+    // Dropped: 00, 00-1, 01, ... 05 (seven of the oldest), so that the new one fits.
+    for (const char* gone : {"crash-20200101T000000.000Z.json", "crash-20200101T000000.000Z-1.json",
+                             "crash-20200101T000005.000Z.json"}) {
+        EXPECT_FALSE(fs::exists(dir / "reports" / gone)) << gone;
+    }
+    EXPECT_TRUE(fs::exists(dir / "reports" / "crash-20200101T000006.000Z.json"));
+    const fs::path newest = files[files.size() - 2];  // after the older reports, before notes.txt
+    EXPECT_EQ(Read(newest)["message"], "new");
 }
 
 TEST_F(CrashReporterTest, WritesNothingWhileOff) {

@@ -76,23 +76,35 @@ protected:
     }
     ~EnemyConfigFileTest() override { std::filesystem::remove_all(root); }
 
+    // Each load lists the file under a key of its own, so that a test can load several texts.
     template <class T = EnemyConfig>
     engine::AssetHandle Load(const std::string& text) {
         const std::string type(engine::SimpleTypeName<T>());
+        const std::string key = type + std::to_string(++_loads);
         std::ofstream(root / (type + ".json")) << text;
-        engine::AssetCatalogue::Instance().AddEntry({type, "guid-" + type, type, type + ".json"});
-        engine::AssetHandle handle = engine::AssetCatalogue::Instance().LoadAssetAsync<T>(type);
+        engine::AssetCatalogue::Instance().AddEntry({key, "guid-" + key, type, type + ".json"});
+        engine::AssetHandle handle = engine::AssetCatalogue::Instance().LoadAssetAsync<T>(key);
         engine.Tick(0.02);
         return handle;
     }
 
+    // The assets that the configurations refer to (listed, never loaded here).
+    void ListReferencedAssets() {
+        engine::AssetCatalogue::Instance().AddEntry({"Skeleton", "guid-skeleton", "Template", "Skeleton.json"});
+        engine::AssetCatalogue::Instance().AddEntry({"SkeletonTree", "guid-tree", "BehaviorTree", "SkeletonTree.json"});
+    }
+
     engine::Engine engine;
     std::filesystem::path root;
+
+private:
+    int _loads = 0;
 };
 
 TEST_F(EnemyConfigFileTest, TheCatalogueReadsAnEnemyConfigurationByItsTypeName) {
+    ListReferencedAssets();
     engine::AssetHandle handle = Load(R"({"type": "EnemyConfig", "_health": 3,
-        "_templateReference": {"guid": "guid-skeleton"}, "_behaviorTreeReference": {"guid": "guid-tree"}})");
+        "_templateReference": {"guid": "guid-skeleton"}, "_behaviorTreeReference": {"key": "SkeletonTree"}})");
     auto* config = handle.ResultAs<EnemyConfig>();
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->Health(), 3);
@@ -100,17 +112,36 @@ TEST_F(EnemyConfigFileTest, TheCatalogueReadsAnEnemyConfigurationByItsTypeName) 
     EXPECT_EQ(config->BehaviorTreeReference().AssetGUID(), "guid-tree");
 }
 
-TEST_F(EnemyConfigFileTest, AHealthBelowOneFailsTheLoadNamingTheFileAndTheField) {
-    engine::AssetHandle handle = Load(R"({"type": "EnemyConfig", "_health": 0})");
-    EXPECT_EQ(handle.Result(), nullptr);
-    ASSERT_TRUE(handle.Error());
-    try {
-        std::rethrow_exception(handle.Error());
-    } catch (const engine::AssetError& error) {
-        const std::string message = error.what();
-        EXPECT_NE(message.find("EnemyConfig.json"), std::string::npos) << message;
-        EXPECT_NE(message.find("_health"), std::string::npos) << message;
-        EXPECT_NE(message.find("at least 1"), std::string::npos) << message;
+TEST_F(EnemyConfigFileTest, ABadConfigurationFailsTheLoadNamingTheFileAndTheField) {
+    ListReferencedAssets();
+    const std::string references =
+        R"("_templateReference": {"guid": "guid-skeleton"}, "_behaviorTreeReference": {"guid": "guid-tree"})";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"type": "EnemyConfig", "_health": 0, )" + references + "}",
+         "EnemyConfig.json: /_health: expected a number of at least 1, found 0"},
+        {R"({"type": "EnemyConfig", )" + references + "}",
+         "EnemyConfig.json: /: \"_health\" is missing: EnemyConfig requires it"},
+        {R"({"type": "EnemyConfig", "_health": 4294967298, )" + references + "}",
+         "EnemyConfig.json: /_health: expected an integer from -2147483648 to 2147483647, found 4294967298"},
+        {R"({"type": "EnemyConfig", "_health": 2, "_behaviorTreeReference": {"guid": "guid-tree"}})",
+         "EnemyConfig.json: /: \"_templateReference\" is missing"},
+        {R"({"type": "EnemyConfig", "_health": 2, "_templateReference": {"guid": "guid-skeleton"},
+             "_behaviorTreeReference": null})",
+         "EnemyConfig.json: /_behaviorTreeReference: must be set, not null"},
+        {R"({"type": "EnemyConfig", "_health": 2, "_templateReference": {"guid": "guid-nothing"},
+             "_behaviorTreeReference": {"guid": "guid-tree"}})",
+         "EnemyConfig.json: /_templateReference: no asset with the GUID 'guid-nothing' is listed in the catalogue"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        engine::AssetHandle handle = Load(text);
+        EXPECT_EQ(handle.Result(), nullptr);
+        ASSERT_TRUE(handle.Error());
+        try {
+            std::rethrow_exception(handle.Error());
+        } catch (const engine::AssetError& error) {
+            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
     }
 }
 

@@ -35,6 +35,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/nav/NavigationAgent.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
@@ -175,6 +176,35 @@ TEST_F(AssemblyTest, EveryEnemyKindGetsNineRecordsAndTheBossATenthBossTag) {
         EXPECT_EQ(ecs->GetPool<HealthParameters>()->Get(entity).CurrentHealth, health);
         EXPECT_FLOAT_EQ(ecs->GetPool<MovementSpeedParameters>()->Get(entity).CurrentSpeed, 2.6f);
         EXPECT_EQ(ecs->GetPool<MeshRendererComponent>()->Get(entity).MeshRenderers.size(), 2u);
+    }
+}
+
+TEST_F(AssemblyTest, AViewReferenceLeftUnsetIsLoggedWhenTheObjectIsBuilt) {
+    struct Case {
+        std::string json;
+        std::vector<std::string> errors;  // each expected once
+        int count;                        // errors in all
+    };
+    const Case cases[] = {
+        {ActorJson("HeroMediator", true), {}, 0},
+        {ActorJson("EnemyMediator", false), {}, 0},
+        {ActorJson("HeroMediator", false), {"Actor: HeroMediator._centerPoint is not set in the template"}, 1},
+        {R"({"name": "Hero", "components": [{"type": "HeroMediator", "_centerPoint": null,
+             "_navigationAgent": {"object": "", "component": "NavigationAgent"}}, {"type": "NavigationAgent"}]})",
+         {"Hero: HeroMediator._centerPoint is not set", "Hero: HeroMediator._animator is not set"}, 2},
+        {R"({"name": "HUDWindow", "components": [{"type": "HUDWindowMediator", "_attackJoystick": null}]})",
+         {"HUDWindow: HUDWindowMediator._attackJoystick is not set in the template (missing or null)",
+          "HUDWindow: HUDWindowMediator._joystick is not set"},
+         13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        engine::LogCapture errors;
+        Instantiate(c.json);
+        for (const std::string& error : c.errors) {
+            EXPECT_EQ(errors.Count(engine::LogLevel::Error, error), 1) << error;
+        }
+        EXPECT_EQ(errors.Count(engine::LogLevel::Error), c.count);
     }
 }
 

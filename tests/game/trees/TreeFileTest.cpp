@@ -103,6 +103,33 @@ TEST_F(TreeFileTest, AFileKeepsClassesFieldsSharingOrderAndSubTreeAssets) {
     EXPECT_EQ(written["nodes"][5]["_behaviorTreeAsset"], (json{{"asset", "Sub"}}));
 }
 
+// Nodes 2 to count + 1, a chain of inverters, down to node count + 2 with the fields of `leaf`.
+std::string DecoratorChain(int count, const std::string& leaf = R"("type": "ScriptedNode")") {
+    std::string nodes;
+    for (int id = 2; id < count + 2; ++id) {
+        nodes += R"({"id": )" + std::to_string(id) + R"(, "type": "InverterNode", "Child": )" +
+                 std::to_string(id + 1) + "}, ";
+    }
+    return nodes + R"({"id": )" + std::to_string(count + 2) + ", " + leaf + "}";
+}
+
+// `layers` layers of two parallel nodes, each pointing to both nodes of the next layer, from node
+// 2 down: 62 nodes for 30 layers, but 2^31 paths to the last ones.
+std::string Lattice(int layers) {
+    std::string nodes = R"({"id": 2, "type": "ParallelNode", "Children": [10, 11]})";
+    for (int layer = 1; layer <= layers; ++layer) {
+        for (int side = 0; side < 2; ++side) {
+            const int id = layer * 10 + side;
+            const std::string next = std::to_string((layer + 1) * 10);
+            nodes += R"(, {"id": )" + std::to_string(id) +
+                     (layer < layers ? R"(, "type": "ParallelNode", "Children": [)" + next + ", " +
+                                           std::to_string((layer + 1) * 10 + 1) + "]}"
+                                     : R"(, "type": "ScriptedNode"})");
+        }
+    }
+    return nodes;
+}
+
 TEST_F(TreeFileTest, ABrokenTreeFailsItsLoadNamingTheFileTheNodeAndTheRule) {
     struct Case {
         const char* key;
@@ -160,9 +187,34 @@ TEST_F(TreeFileTest, ABrokenTreeFailsItsLoadNamingTheFileTheNodeAndTheRule) {
          R"({"id": 2, "type": "SequenceNode"})",
          {"the root names node 2 (SequenceNode), not a RootNode"},
          R"({"id": 1, "type": "SequenceNode", "Children": [2]})"},
+        // Values out of range are not taken silently.
+        {"CountPastInt",
+         R"({"id": 2, "type": "LimitSuccessCountNode", "_count": 4294967297, "Child": 3}, {"id": 3, "type": "ScriptedNode"})",
+         {"node 2 (LimitSuccessCountNode)/_count", "expected an integer from -2147483648 to 2147483647"}},
+        {"OffsetPastFloat",
+         R"({"id": 2, "type": "ScriptedNode", "Offset": [0, 1e39, 0]})",
+         {"node 2 (ScriptedNode)/Offset/1", "expected a finite number"}},
+        {"NumberPastDouble",
+         R"({"id": 2, "type": "ScriptedNode", "Offset": [0, 1e400, 0]})",
+         {"trees/NumberPastDouble.json:1:", "number overflow parsing '1e400'"}},
+        {"EnumerationByAnUnknownNumber",
+         R"({"id": 2, "type": "SpawnEnemyNode", "EnemyType": 99})",
+         {"node 2 (SpawnEnemyNode)/EnemyType", "99 is not a value of EnemyType"}},
+        // Bounded so that copies, listings and ticks stay small.
+        {"DeepChain",
+         DecoratorChain(5000),
+         {"trees/DeepChain.json: /node 257 (InverterNode): the tree nests more than 256 nodes deep here"}},
+        {"DeepThroughASubTree",
+         DecoratorChain(100, R"("type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": {"asset": "Deep200"})"),
+         {"/node 102 (BehaviorTreeAssetNode)/sub-tree 'Deep200'/InverterNode: the tree nests more than 256"}},
+        {"Lattice",
+         Lattice(30),
+         {"trees/Lattice.json", "a launch would list more than 10000 nodes from here down"}},
     };
     AddTree("LoopB", R"({"root": 1, "nodes": [{"id": 1, "type": "RootNode", "Child": 2},
         {"id": 2, "type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": {"asset": "LoopA"}}]})");
+    AddTree("Deep200", R"({"root": 1, "nodes": [{"id": 1, "type": "RootNode", "Child": 2}, )" +
+                           DecoratorChain(199) + "]}");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         const std::string rootId = std::string(c.key) == "RootIsNoRootNode" ? "2" : "1";
@@ -190,9 +242,25 @@ TEST_F(TreeFileTest, NodesTheRootDoesNotReachAreLeftOutWithAWarning) {
     ASSERT_TRUE(asset);
     EXPECT_EQ(BehaviorTreeGraph::GetNodes(*asset->Graph()).size(), 2u);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning,
-                        "trees/Loose.json: node 3 (ScriptedNode) is not reached from the root"),
+                        "trees/Loose.json: 3 nodes are not reached from the root and left out: "
+                        "node 3 (ScriptedNode), node 4 (SequenceNode), node 5 (InverterNode)"),
               1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is not reached from the root"), 3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+
+    // However many there are, one warning counts them and names the first few.
+    std::string loose;
+    for (int id = 3; id < 5003; ++id) {
+        loose += R"(, {"id": )" + std::to_string(id) + R"(, "type": "ScriptedNode"})";
+    }
+    AddTree("ManyLoose", R"({"root": 1, "nodes": [{"id": 1, "type": "RootNode", "Child": 2},
+        {"id": 2, "type": "ScriptedNode"})" + loose + "]}");
+    ASSERT_TRUE(Load("ManyLoose"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        "trees/ManyLoose.json: 5000 nodes are not reached from the root and left "
+                        "out: node 3 (ScriptedNode), node 4 (ScriptedNode), node 5 (ScriptedNode), "
+                        "node 6 (ScriptedNode), node 7 (ScriptedNode) and 4995 more"),
+              1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
 }
 
 TEST(BehaviorTreeNodeRegistry, ListsThePersistedFieldsAndHidesNodeReferencesAndPositions) {

@@ -1,5 +1,8 @@
 #include "CodeBase/Logic/General/BehaviorTrees/BehaviorTreeSerializer.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -105,53 +108,100 @@ std::string IdText(const Json& id) {
     return id.dump();
 }
 
-// Checks the tree rules on the nodes the root reaches.
+// Saturating, so that a listing that grows exponentially cannot wrap around.
+std::uint64_t AddCounts(std::uint64_t a, std::uint64_t b) {
+    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max()
+                                                            : a + b;
+}
+
+// Checks the tree rules on the nodes the root reaches, and measures them: the depth of the tree
+// and the length of its launch listing, sub-trees included. Shared nodes are measured once, so
+// the check stays linear in the number of nodes however many paths lead to them.
 class TreeChecker {
 public:
     explicit TreeChecker(TreeReadContext& context) : _context(context) {}
 
-    void Check(const BaseBehaviorTreeNode& root) { Visit(root); }
-    bool Reached(const BaseBehaviorTreeNode& node) const { return _marks.contains(&node); }
+    void Check(const BaseBehaviorTreeNode& root) { Visit(root, 1); }
+    bool Reached(const BaseBehaviorTreeNode& node) const { return _measures.contains(&node); }
 
 private:
-    enum class Mark { Open, Done };
+    struct Measure {
+        bool done = false;
+        int height = 0;             // nodes from this one down to its deepest leaf, itself included
+        std::uint64_t listing = 0;  // entries of the launch listing for this node and those below it
+    };
+
+    // Nodes of sub-tree assets were checked when their own files loaded; they are measured here
+    // and named by the sub-tree node of this file through which they are reached.
+    std::string Label(const BaseBehaviorTreeNode& node) const {
+        const auto found = _context.byNode.find(&node);
+        if (found != _context.byNode.end()) {
+            return found->second->label;
+        }
+        return _context.byNode.at(_entered)->label + "/sub-tree '" + _enteredAsset + "'/" +
+               node.GetNodeType().name;
+    }
+    std::string Id(const BaseBehaviorTreeNode& node) const {
+        const auto found = _context.byNode.find(&node);
+        return found != _context.byNode.end() ? found->second->id : "(" + node.GetNodeType().name + ")";
+    }
 
     [[noreturn]] void Fail(const BaseBehaviorTreeNode& node, const std::string& rule) {
-        engine::ScopedReadPath at(_context, _context.byNode.at(&node)->label);
+        engine::ScopedReadPath at(_context, Label(node));
         _context.Fail(rule);
     }
 
-    void VisitChild(const BaseBehaviorTreeNode& parent,
-                    const std::shared_ptr<BaseBehaviorTreeNode>& child, const std::string& field) {
+    [[noreturn]] void FailDepth(const BaseBehaviorTreeNode& node) {
+        Fail(node, "the tree nests more than " + std::to_string(BehaviorTreeSerializer::kMaxDepth) +
+                       " nodes deep here (counted from the root, sub-trees included)");
+    }
+
+    Measure VisitChild(const BaseBehaviorTreeNode& parent,
+                       const std::shared_ptr<BaseBehaviorTreeNode>& child, const std::string& field,
+                       int depth) {
         if (!child) {
             Fail(parent, field + " is not set");
         }
-        auto mark = _marks.find(child.get());
-        if (mark == _marks.end()) {
-            Visit(*child);
-        } else if (mark->second == Mark::Open) {
+        auto found = _measures.find(child.get());
+        if (found == _measures.end()) {
+            return Visit(*child, depth);
+        }
+        if (!found->second.done) {
             std::string cycle;
             bool inCycle = false;
             for (const BaseBehaviorTreeNode* node : _path) {
                 inCycle = inCycle || node == child.get();
                 if (inCycle) {
-                    cycle += _context.byNode.at(node)->id + " -> ";
+                    cycle += Id(*node) + " -> ";
                 }
             }
-            Fail(parent,
-                 "the nodes form a cycle (" + cycle + _context.byNode.at(child.get())->id + ")");
+            Fail(parent, "the nodes form a cycle (" + cycle + Id(*child) + ")");
         }
+        if (depth + found->second.height - 1 > BehaviorTreeSerializer::kMaxDepth) {
+            FailDepth(*child);
+        }
+        return found->second;
     }
 
-    void Visit(const BaseBehaviorTreeNode& node) {
-        _marks[&node] = Mark::Open;
+    Measure Visit(const BaseBehaviorTreeNode& node, int depth) {
+        if (depth > BehaviorTreeSerializer::kMaxDepth) {
+            FailDepth(node);
+        }
+        _measures.emplace(&node, Measure{});
         _path.push_back(&node);
+        Measure measure{true, 0, 1};
+        const auto below = [&](const std::shared_ptr<BaseBehaviorTreeNode>& child,
+                               const std::string& field) {
+            const Measure measured = VisitChild(node, child, field, depth + 1);
+            measure.height = std::max(measure.height, measured.height);
+            measure.listing = AddCounts(measure.listing, measured.listing);
+        };
         switch (node.Kind()) {
             case BehaviorTreeNodeKind::Root:
-                VisitChild(node, static_cast<const RootNode&>(node).Child, "Child");
+                below(static_cast<const RootNode&>(node).Child, "Child");
                 break;
             case BehaviorTreeNodeKind::Decorator:
-                VisitChild(node, static_cast<const DecoratorNode&>(node).Child, "Child");
+                below(static_cast<const DecoratorNode&>(node).Child, "Child");
                 break;
             case BehaviorTreeNodeKind::Composite: {
                 const auto& children = static_cast<const CompositeNode&>(node).Children;
@@ -159,25 +209,52 @@ private:
                     Fail(node, "a RandomNode needs at least one child");
                 }
                 for (std::size_t i = 0; i < children.size(); ++i) {
-                    VisitChild(node, children[i], "entry " + std::to_string(i) + " of Children");
+                    below(children[i], "entry " + std::to_string(i) + " of Children");
                 }
                 break;
             }
-            case BehaviorTreeNodeKind::SubTree:
-                if (!static_cast<const BehaviorTreeAssetNode&>(node).BehaviorTreeAsset()) {
+            case BehaviorTreeNodeKind::SubTree: {
+                const BehaviorTreeAsset* asset =
+                    static_cast<const BehaviorTreeAssetNode&>(node).BehaviorTreeAsset().Get();
+                if (asset == nullptr) {
                     Fail(node, "_behaviorTreeAsset is not set: a sub-tree node needs a tree asset");
                 }
+                if (!asset->Graph() || !asset->Graph()->Root()) {
+                    Fail(node, "the sub-tree asset '" + asset->Name() + "' has no graph");
+                }
+                // A launch lists the sub-tree's nodes after this one, and a tick goes on into them.
+                const bool own = _entered == nullptr;
+                if (own) {
+                    _entered = &node;
+                    _enteredAsset = asset->Name();
+                }
+                below(asset->Graph()->Root(), "the root of the sub-tree '" + asset->Name() + "'");
+                if (own) {
+                    _entered = nullptr;
+                }
                 break;
+            }
             case BehaviorTreeNodeKind::Action:
                 break;
         }
         _path.pop_back();
-        _marks[&node] = Mark::Done;
+        ++measure.height;
+        if (measure.listing > BehaviorTreeSerializer::kMaxListing) {
+            Fail(node, "a launch would list more than " +
+                           std::to_string(BehaviorTreeSerializer::kMaxListing) +
+                           " nodes from here down (a node shared by several parents is listed, "
+                           "injected and ticked once for each path to it)");
+        }
+        _measures[&node] = measure;
+        return measure;
     }
 
     TreeReadContext& _context;
-    std::unordered_map<const BaseBehaviorTreeNode*, Mark> _marks;
+    std::unordered_map<const BaseBehaviorTreeNode*, Measure> _measures;
     std::vector<const BaseBehaviorTreeNode*> _path;
+    // The sub-tree node of this file being measured through, and its asset's name.
+    const BaseBehaviorTreeNode* _entered = nullptr;
+    std::string _enteredAsset;
 };
 
 // Node references are shared pointers, so nodes that refer to one another in a ring (a refused
@@ -274,18 +351,8 @@ void ReadNodes(const Json& nodes, std::vector<NodeEntry>& entries, TreeReadConte
 
 void ReadFields(NodeEntry& entry, TreeReadContext& context) {
     engine::ScopedReadPath at(context, entry.label);
-    const engine::TypeInfo& type = entry.node->GetNodeType();
-    for (const auto& [name, value] : entry.json->items()) {
-        if (name == "id" || name == "type") {
-            continue;
-        }
-        const engine::FieldInfo* field = type.FindField(name);
-        if (field == nullptr) {
-            context.Fail("'" + name + "' is not a field of " + type.name);
-        }
-        engine::ScopedReadPath fieldAt(context, name);
-        field->read(entry.node.get(), value, context);
-    }
+    engine::ReadFields(entry.node.get(), entry.node->GetNodeType(), *entry.json, context,
+                       {"id", "type"});
 }
 
 engine::LoadedAsset LoadTree(const engine::LoadRequest& request) {
@@ -339,13 +406,25 @@ engine::LoadedAsset BehaviorTreeSerializer::Read(const Json& json, const std::st
 
     TreeChecker checker(context);
     checker.Check(*root);
+    // One warning for all of them, naming the first few.
+    constexpr std::size_t kNamedUnreached = 5;
+    std::size_t unreached = 0;
+    std::string named;
     for (const NodeEntry& entry : entries) {
         if (checker.Reached(*entry.node)) {
             unlink.Keep(*entry.node);
-        } else {
-            engine::Log::Warning(displayName + ": " + entry.label +
-                                 " is not reached from the root and is left out");
+        } else if (++unreached <= kNamedUnreached) {
+            named += (named.empty() ? "" : ", ") + entry.label;
         }
+    }
+    if (unreached > 0) {
+        engine::Log::Warning(
+            displayName + ": " + std::to_string(unreached) +
+            (unreached == 1 ? " node is" : " nodes are") +
+            " not reached from the root and left out: " + named +
+            (unreached > kNamedUnreached
+                 ? " and " + std::to_string(unreached - kNamedUnreached) + " more"
+                 : ""));
     }
 
     auto asset = std::make_shared<BehaviorTreeAsset>();

@@ -23,12 +23,14 @@
 // "root" does not name a RootNode, and, for the nodes the root reaches, when a RootNode's or a
 // decorator's Child is not set, an entry of Children is null, a RandomNode has no children, a
 // BehaviorTreeAssetNode has no asset, the nodes form a cycle, or sub-tree assets lead back to a
-// tree being loaded. Every node of the file is read; nodes the root does not reach are left out
-// of the graph with a warning.
+// tree being loaded, or when the tree nests deeper than kMaxDepth or its launch listing would be
+// longer than kMaxListing (both counted with its sub-trees). Every node of the file is read; nodes
+// the root does not reach are left out of the graph with one warning that counts them.
 //
 // Write gives the same form for a valid graph, with ids numbered in pre-order; asset references
 // are written by the asset's name, which is its catalogue key for assets loaded from the catalogue.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +47,14 @@ class BehaviorTreeSerializer {
 public:
     // The catalogue's type name of tree files.
     static constexpr std::string_view kCatalogueType = "BehaviorTree";
+    // The deepest a tree may nest, in nodes from its root to a leaf, sub-trees included: ticks,
+    // copies and listings recurse along that path. The shipped trees are at most 10 deep.
+    static constexpr int kMaxDepth = 256;
+    // The longest launch listing (BehaviorTreeGraph::GetNodes of a copy) a tree may have: a
+    // node shared by several parents is listed, injected and may be ticked once for each path to
+    // it, so a lattice of shared nodes grows exponentially with its layers. The shipped trees
+    // list at most 82 nodes.
+    static constexpr std::uint64_t kMaxListing = 10000;
 
     // Reads a tree file into a new BehaviorTreeAsset. `catalogue` resolves sub-tree assets (none:
     // they are errors); `guid` is the file's catalogue GUID when it has one, to catch sub-trees

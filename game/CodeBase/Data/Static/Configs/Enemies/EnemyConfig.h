@@ -2,7 +2,8 @@
 // EnemyConfig: the configuration of one enemy kind, a data asset of the catalogue:
 //   {"type": "EnemyConfig", "_health": 3, "_templateReference": {"key": "Skeleton_v1"},
 //    "_behaviorTreeReference": {"key": "Skeleton_v1_tree"}}
-// A "_health" below 1 fails the load: an enemy without health could never die.
+// Every field is required; a "_health" below 1 fails the load (an enemy without health could never
+// die), and so does a reference to a GUID that the catalogue does not list.
 
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/DataAsset.h"

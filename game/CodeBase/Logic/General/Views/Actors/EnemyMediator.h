@@ -16,6 +16,8 @@ namespace CodeBase {
 class EnemyMediator final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<EnemyMediator>& type);
+    // Logs each reference the template left unset.
+    void Awake() override;
 
     const engine::Ref<engine::NavigationAgent>& NavigationAgent() const noexcept {
         return _navigationAgent;

@@ -17,6 +17,8 @@ namespace CodeBase {
 class HeroMediator final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<HeroMediator>& type);
+    // Logs each reference the template left unset.
+    void Awake() override;
 
     const engine::Ref<engine::NavigationAgent>& NavigationAgent() const noexcept {
         return _navigationAgent;

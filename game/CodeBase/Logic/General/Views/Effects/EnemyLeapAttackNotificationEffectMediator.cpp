@@ -1,9 +1,12 @@
 #include "CodeBase/Logic/General/Views/Effects/EnemyLeapAttackNotificationEffectMediator.h"
 
+#include "CodeBase/Logic/General/Views/ViewReferences.h"
 #include "engine/assets/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace CodeBase {
+
+void EnemyLeapAttackNotificationEffectMediator::Awake() { ReportUnsetReferences(*this); }
 
 void EnemyLeapAttackNotificationEffectMediator::Reflect(
     engine::TypeBuilder<EnemyLeapAttackNotificationEffectMediator>& type) {

@@ -15,6 +15,8 @@ namespace CodeBase {
 class EnemyLeapAttackNotificationEffectMediator final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<EnemyLeapAttackNotificationEffectMediator>& type);
+    // Logs each reference the template left unset.
+    void Awake() override;
 
     const engine::Ref<engine::SpriteRenderer>& InsideCycle() const noexcept { return _insideCycle; }
     const engine::Ref<engine::SpriteRenderer>& OutsideCycle() const noexcept {

@@ -17,6 +17,8 @@ namespace CodeBase {
 class WaveMediator final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<WaveMediator>& type);
+    // Logs each reference the template left unset.
+    void Awake() override;
 
     const engine::Ref<engine::Image>& RectangleImage() const noexcept { return _rectangleImage; }
     const engine::Ref<engine::Image>& CycleImage() const noexcept { return _cycleImage; }

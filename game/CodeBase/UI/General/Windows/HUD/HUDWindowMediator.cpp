@@ -1,5 +1,6 @@
 #include "CodeBase/UI/General/Windows/HUD/HUDWindowMediator.h"
 
+#include "CodeBase/Logic/General/Views/ViewReferences.h"
 #include "CodeBase/UI/General/Elements/Joysticks/JoystickWrapper.h"
 #include "engine/assets/Reflection.h"
 #include "engine/scene/Transform.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 
 namespace CodeBase {
+
+void HUDWindowMediator::Awake() { ReportUnsetReferences(*this); }
 
 void HUDWindowMediator::Reflect(engine::TypeBuilder<HUDWindowMediator>& type) {
     type.Field("_joystick", &HUDWindowMediator::_joystick)

@@ -21,6 +21,8 @@ class JoystickWrapper;
 class HUDWindowMediator final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<HUDWindowMediator>& type);
+    // Logs each reference the template left unset.
+    void Awake() override;
 
     // The move joystick.
     const engine::Ref<JoystickWrapper>& Joystick() const noexcept { return _joystick; }

@@ -15,6 +15,8 @@ namespace CodeBase {
 class StartWindowMediator final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<StartWindowMediator>& type);
+    // Logs each reference the template left unset.
+    void Awake() override;
 
     const engine::Ref<engine::Button>& PlayButton() const noexcept { return _playButton; }
 

@@ -15,6 +15,8 @@ namespace CodeBase {
 class VictoryWindowMediator final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<VictoryWindowMediator>& type);
+    // Logs each reference the template left unset.
+    void Awake() override;
 
     const engine::Ref<engine::Button>& ReloadButton() const noexcept { return _reloadButton; }
 

@@ -15,6 +15,8 @@ namespace CodeBase {
 class HeroHealthSlotMediator final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<HeroHealthSlotMediator>& type);
+    // Logs each reference the template left unset.
+    void Awake() override;
 
     const engine::Ref<engine::Image>& Icon() const noexcept { return _icon; }
 

@@ -16,6 +16,8 @@ namespace CodeBase {
 class KnifeItemElementMediator final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<KnifeItemElementMediator>& type);
+    // Logs each reference the template left unset.
+    void Awake() override;
 
     const engine::Ref<engine::Image>& ProgressBar() const noexcept { return _progressBar; }
 
