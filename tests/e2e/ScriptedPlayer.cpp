@@ -375,7 +375,7 @@ void ScriptedPlayer::Play() {
         return;
     }
 
-    // 2. Strike a skeleton within reach that has just missed, while it recovers long enough.
+    // 2. Strike the nearest skeleton within reach: best one that has just missed and recovers.
     const Foe* nearest = nullptr;
     const Foe* opening = nullptr;
     for (const Foe& foe : foes) {

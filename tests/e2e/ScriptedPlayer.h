@@ -9,7 +9,8 @@
 // decides anew, by what it sees in that frame and remembers of the frames before, never by a
 // clock of its own:
 // - out of a warned blow's way, by walking, or by dashing when walking would not make it;
-// - a skeleton that has just swung and missed is open for a moment: strike it then;
+// - a skeleton that has just swung and missed is open for a moment: strike it then (another one
+//   only with a dash at hand, or with no other skeleton near);
 // - with the knife charged, step into a skeleton's reach to draw its swing, and step out again;
 // - while the knife recharges, keep away from them all and from the level's edges.
 
