@@ -1,7 +1,7 @@
 # The two set-up commands: `make play` runs the game, `make test` builds and passes the tests.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test asan bench format clean
+.PHONY: deps play test asan long bench format clean
 
 deps:
 	./scripts/install-deps.sh
@@ -20,6 +20,12 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+# The tests labelled "long" (whole runs played to their end), on the optimised build.
+long: deps
+	cmake --preset release-tests
+	cmake --build --preset release-tests --target e2e_tests -j $(JOBS)
+	ctest --preset release-tests
 
 bench: deps
 	cmake --preset release

@@ -187,6 +187,16 @@ void Container::Start() {
     pass([](const detail::Binding& b) { return b.eager; });
 }
 
+std::vector<std::string_view> Container::DisposalOrder() const {
+    std::vector<std::string_view> names;
+    for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it) {
+        if ((*it)->disposable != nullptr) {
+            names.push_back((*it)->name);
+        }
+    }
+    return names;
+}
+
 void Container::Dispose() {
     if (disposed_) {
         return;

@@ -142,6 +142,9 @@ public:
     void Start();
     void Dispose();
     bool IsStarted() const noexcept { return started_; }
+    // The simple names of the classes whose instances Dispose() would dispose now, in the order it
+    // would dispose them; an installer's tests read the order they rely on here.
+    std::vector<std::string_view> DisposalOrder() const;
     bool IsDisposed() const noexcept { return disposed_; }
 
     // Throws InjectionException when nothing here or in an ancestor binds I.

@@ -4,7 +4,8 @@
 // Rules chosen here:
 // - Alpha defaults to 1.
 // - == is approximate: the squared difference of the four components summed below 9.99999944e-11.
-// - The named colours are the original engine's, so Yellow() is (1, 0.92, 0.016), a warm yellow.
+// - The named colours are this engine's fixed values, not always pure primaries: Yellow() is
+//   (1, 0.92, 0.016), a warm yellow.
 // - FromHex(0xRRGGBBAA) and ParseHex("#RRGGBB" or "#RRGGBBAA", '#' optional, either case) read
 //   8-bit channels divided by 255; ParseHex gives nothing for text that is not one of those forms,
 //   so a reader can report where the bad colour came from.

@@ -1,6 +1,6 @@
 #pragma once
-// Scalar helpers in the style of the game's original engine. Angles are in degrees unless a name
-// says otherwise.
+// Scalar helpers: constants, clamping, interpolation, rounding, angles, approximate comparison and
+// smoothing. Angles are in degrees unless a name says otherwise.
 //
 // Rules chosen here:
 // - Sign(0) is 1.
@@ -9,7 +9,8 @@
 // - MoveTowards returns the target when the remaining distance is within the step or is zero; a
 //   negative step moves away from the target.
 // - Approximately(a, b) holds when |a - b| is below a millionth of the larger magnitude (or below
-//   8 × Epsilon() near zero). Epsilon() is the smallest positive float, as in the original engine.
+//   8 × Epsilon() near zero). Epsilon() is the smallest positive (denormal) float, not the
+//   machine epsilon, so Approximately() still tells tiny values apart from zero.
 // - SmoothDamp takes the time step as a parameter (callers pass the frame's delta time); pass
 //   Infinity() as the maximum speed for no limit.
 

@@ -9,22 +9,51 @@ namespace engine {
 
 namespace {
 
-template <class T>
-bool ParseWhole(std::string_view text, T& value) {
-    if (text.empty() || text.front() == '+' || text.front() == '-') {
-        return false;
-    }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+enum class Number { Ok, NotANumber, OutOfRange };
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-bool ParseDecimal(std::string_view text, double& value) {
-    if (text.empty() || text.front() == '+') {
-        return false;
+// A whole number in decimal digits; a minus sign before the digits is a number below range.
+template <class T>
+Number ParseWhole(std::string_view text, T& value) {
+    if (text.starts_with('-') && AllDigits(text.substr(1))) {
+        return Number::OutOfRange;
+    }
+    if (!AllDigits(text)) {
+        return Number::NotANumber;
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        return Number::OutOfRange;
+    }
+    return error == std::errc() && end == text.data() + text.size() ? Number::Ok
+                                                                    : Number::NotANumber;
+}
+
+// A floating-point number in its ordinary forms: an optional sign, digits with an optional point,
+// an optional exponent (0.02, .5, 2e-2, 1E-3). "inf" is out of range; "nan" and hexadecimal forms
+// are not numbers.
+Number ParseReal(std::string_view text, double& value) {
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-') || text.starts_with('+')) {
+            return Number::NotANumber;
+        }
     }
     const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (end != text.data() + text.size() || text.empty()) {
+        return Number::NotANumber;
+    }
+    if (error == std::errc::result_out_of_range) {
+        return Number::OutOfRange;
+    }
+    if (error != std::errc() || std::isnan(value)) {
+        return Number::NotANumber;
+    }
+    return std::isinf(value) ? Number::OutOfRange : Number::Ok;
 }
 
 }  // namespace
@@ -77,24 +106,39 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> argumen
             return fail("option '" + std::string(flag) + "' needs a value");
         }
         const std::string shown = "'" + std::string(value) + "'";
+        const auto failNumber = [&](Number problem, const char* kind, const std::string& range) {
+            return fail(std::string(flag) + ": " + shown +
+                        (problem == Number::OutOfRange ? " is out of range: " + range
+                                                       : std::string(" is not ") + kind));
+        };
         if (flag == "--seed") {
+            const std::string range =
+                "0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max());
             std::uint64_t seed = 0;
-            if (!ParseWhole(value, seed)) {
-                return fail("--seed: " + shown + " is not a whole number from 0 to " +
-                            std::to_string(std::numeric_limits<std::uint64_t>::max()));
+            if (const Number parsed = ParseWhole(value, seed); parsed != Number::Ok) {
+                return failNumber(parsed, "a whole number", range);
             }
             options.seed = seed;
         } else if (flag == "--frames") {
+            const std::string range = "1 to " + std::to_string(std::numeric_limits<int>::max());
             int frames = 0;
-            if (!ParseWhole(value, frames) || frames < 1) {
-                return fail("--frames: " + shown + " is not a whole number of at least 1");
+            Number parsed = ParseWhole(value, frames);
+            if (parsed == Number::Ok && frames < 1) {
+                parsed = Number::OutOfRange;
+            }
+            if (parsed != Number::Ok) {
+                return failNumber(parsed, "a whole number", range);
             }
             options.frames = frames;
         } else if (flag == "--fixed-dt") {
+            const std::string range = "above 0 and at most 1 second";
             double seconds = 0.0;
-            if (!ParseDecimal(value, seconds) || seconds <= 0.0 || seconds > 1.0) {
-                return fail("--fixed-dt: " + shown +
-                            " is not a number of seconds above 0 and at most 1");
+            Number parsed = ParseReal(value, seconds);
+            if (parsed == Number::Ok && (seconds <= 0.0 || seconds > 1.0)) {
+                parsed = Number::OutOfRange;
+            }
+            if (parsed != Number::Ok) {
+                return failNumber(parsed, "a number", range);
             }
             options.fixedDeltaTime = seconds;
         } else {

@@ -3,16 +3,18 @@
 //
 //   --device          run as a phone: not the editor, touch input (the mouse is one finger)
 //   --seed N          seed of the run's random numbers (0 .. 2^64-1)
-//   --frames N        stop after N frames (N >= 1)
+//   --frames N        stop after N frames (1 .. 2^31-1)
 //   --fixed-dt S      tick every frame with S seconds (0 < S <= 1) instead of the real time
 //   --screenshot FILE write the last frame to FILE as a PNG
 //   --help            print the usage and stop
 //   --version         print the name and version and stop
 //
 // Rules chosen here: a value follows its flag as the next argument or after '=' (--seed=7); a
-// flag given twice takes the last value; numbers are decimal and whole (N) or plain decimals (S),
-// nothing else on the argument; there are no positional arguments. Parsing stops at the first
-// problem, whose message names the argument.
+// flag given twice takes the last value; N is whole, in decimal digits; S is a floating-point
+// number in any ordinary form (0.02, .02, 2e-2, 1E-3); nothing else goes on the argument; there
+// are no positional arguments. Parsing stops at the first problem, whose message names the flag
+// and the value and says whether the value is not a number or is out of range (and what the
+// range is).
 
 #include <cstdint>
 #include <optional>

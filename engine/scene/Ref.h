@@ -16,7 +16,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): reads as the C# null
+    Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): a reference that is null
     Ref(T* object) {        // NOLINT(google-explicit-constructor)
         if (object) {
             handle_ = static_cast<const Object*>(object)->Handle();

@@ -1,6 +1,6 @@
 #pragma once
 // The owner side of cancellation. A source has reference semantics: copies refer to the same
-// source, as a class instance of the original platform would.
+// source, so any copy cancels the tokens that any of them handed out.
 //
 // Cancel() is idempotent and runs the registered callbacks synchronously, newest first. Dispose()
 // drops the callbacks without running them and unlinks a linked source from its parents; Cancel()

@@ -1,6 +1,6 @@
 #pragma once
-// Task<T> (Task<> for no result): the result of a coroutine on the frame loop, in the manner of
-// the async methods of the game's original platform. Rules of the module:
+// Task<T> (Task<> for no result): the result of a coroutine on the frame loop, an asynchronous
+// operation that is already running when its caller gets it. Rules of the module:
 //
 // - A coroutine returning a Task starts at once and runs synchronously up to its first
 //   suspension. An exception thrown before then is stored in the task, not thrown at the call.

@@ -59,7 +59,7 @@ class TweenCore;
 class Tween {
 public:
     Tween() = default;
-    Tween(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): reads as the C# null
+    Tween(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): a tween that is null
     explicit Tween(std::shared_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
 
     // Sets safe mode for the current engine (on by default).

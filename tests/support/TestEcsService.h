@@ -1,6 +1,7 @@
 #pragma once
 // TestEcsService: an IEcsService over a world of its own, for tests that need the entity world
-// without the project's services. ReplaceWorld() stands for the world's rebuild at a scene load.
+// without the project's services. ReplaceWorld() stands for the world's rebuild at a scene load;
+// Add, Has and Get reach a record of an entity in one call.
 
 #include <memory>
 
@@ -22,6 +23,19 @@ public:
 
     // Destroys the current world and makes a new, empty one.
     void ReplaceWorld();
+
+    template <class T>
+    T& Add(int entity) {
+        return GetPool<T>()->Add(entity);
+    }
+    template <class T>
+    bool Has(int entity) {
+        return GetPool<T>()->Has(entity);
+    }
+    template <class T>
+    T& Get(int entity) {
+        return GetPool<T>()->Get(entity);
+    }
 
 private:
     std::unique_ptr<engine::World> _world;

@@ -103,6 +103,7 @@ TEST(ContainerLifetime, StartCreatesInPassOrderAndDisposeGoesInReverseBindingOrd
     const std::weak_ptr<IA> weakA = a;
     a.reset();
 
+    EXPECT_THAT(c->DisposalOrder(), ElementsAre("E", "C", "A"));
     c->Dispose();
     EXPECT_THAT(recorder->disposed, ElementsAre("E", "C", "A"));
     EXPECT_TRUE(weakA.expired()) << "the container lets go of its instances";
@@ -117,6 +118,7 @@ TEST(ContainerLifetime, WithoutStartOnlyCreatedDisposablesAreDisposedStillInBind
     c->Resolve<IC>();
     c->Resolve<IA>();
     EXPECT_THAT(recorder->created, ElementsAre("D", "C", "A"));
+    EXPECT_THAT(c->DisposalOrder(), ElementsAre("C", "A")) << "E was never made";
     c.reset();  // the last owner lets go: the destructor disposes
     EXPECT_THAT(recorder->disposed, ElementsAre("C", "A"));
 }

@@ -54,18 +54,29 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
         {{"level1"}, "unexpected argument 'level1'"},
         {{"--device=yes"}, "option '--device' takes no value"},
         {{"--seed"}, "option '--seed' needs a value"},
-        {{"--seed", "-1"}, "--seed: '-1' is not a whole number"},
+        {{"--seed", "-1"}, "--seed: '-1' is out of range: 0 to 18446744073709551615"},
         {{"--seed", "12ab"}, "--seed: '12ab' is not a whole number"},
-        {{"--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is not"},
-        {{"--frames", "0"}, "--frames: '0' is not a whole number of at least 1"},
-        {{"--frames", "2.5"}, "--frames: '2.5' is not"},
-        {{"--frames", "99999999999"}, "--frames: '99999999999' is not"},
-        {{"--frames="}, "--frames: '' is not"},
-        {{"--fixed-dt", "0"}, "--fixed-dt: '0' is not a number of seconds above 0"},
-        {{"--fixed-dt", "-0.5"}, "--fixed-dt: '-0.5' is not"},
-        {{"--fixed-dt", "2"}, "--fixed-dt: '2' is not"},
-        {{"--fixed-dt", "nan"}, "--fixed-dt: 'nan' is not"},
-        {{"--fixed-dt", "0.02s"}, "--fixed-dt: '0.02s' is not"},
+        {{"--seed", "+7"}, "--seed: '+7' is not a whole number"},
+        {{"--seed", "18446744073709551616"}, "--seed: '18446744073709551616' is out of range"},
+        {{"--frames", "0"}, "--frames: '0' is out of range: 1 to 2147483647"},
+        {{"--frames", "-3"}, "--frames: '-3' is out of range"},
+        {{"--frames", "2147483648"}, "--frames: '2147483648' is out of range: 1 to 2147483647"},
+        {{"--frames", "99999999999"}, "--frames: '99999999999' is out of range"},
+        {{"--frames", "2.5"}, "--frames: '2.5' is not a whole number"},
+        {{"--frames", "1e3"}, "--frames: '1e3' is not a whole number"},
+        {{"--frames="}, "--frames: '' is not a whole number"},
+        {{"--fixed-dt", "0"}, "--fixed-dt: '0' is out of range: above 0 and at most 1 second"},
+        {{"--fixed-dt", "-0.5"}, "--fixed-dt: '-0.5' is out of range"},
+        {{"--fixed-dt", "2"}, "--fixed-dt: '2' is out of range"},
+        {{"--fixed-dt", "1e-400"}, "--fixed-dt: '1e-400' is out of range"},
+        {{"--fixed-dt", "1e400"}, "--fixed-dt: '1e400' is out of range"},
+        {{"--fixed-dt", "inf"}, "--fixed-dt: 'inf' is out of range"},
+        {{"--fixed-dt", "nan"}, "--fixed-dt: 'nan' is not a number"},
+        {{"--fixed-dt", "0.02s"}, "--fixed-dt: '0.02s' is not a number"},
+        {{"--fixed-dt", "1e"}, "--fixed-dt: '1e' is not a number"},
+        {{"--fixed-dt", "0x1p-6"}, "--fixed-dt: '0x1p-6' is not a number"},
+        {{"--fixed-dt", "+-1"}, "--fixed-dt: '+-1' is not a number"},
+        {{"--fixed-dt="}, "--fixed-dt: '' is not a number"},
         {{"--screenshot="}, "--screenshot: the file name is empty"},
         {{"--frames", "3", "--fixed-dt"}, "option '--fixed-dt' needs a value"},
     };
@@ -74,6 +85,27 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
         EXPECT_FALSE(result.Ok()) << c.message;
         EXPECT_NE(result.error.find(c.message), std::string::npos)
             << "got '" << result.error << "', expected it to contain '" << c.message << "'";
+    }
+}
+
+TEST(CommandLineTest, NumbersAreReadInTheirOrdinaryFormsUpToTheirBounds) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        int frames;
+        double fixedDeltaTime;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "1"}, 1, 0.0},        {{"--frames", "2147483647"}, 2147483647, 0.0},
+        {{"--frames", "007"}, 7, 0.0},      {{"--fixed-dt", "1e-3"}, 0, 0.001},
+        {{"--fixed-dt", "1E-3"}, 0, 0.001}, {{"--fixed-dt", "2.5e-2"}, 0, 0.025},
+        {{"--fixed-dt", "+0.02"}, 0, 0.02}, {{"--fixed-dt", ".5"}, 0, 0.5},
+        {{"--fixed-dt", "1."}, 0, 1.0},     {{"--fixed-dt", "1"}, 0, 1.0},
+    };
+    for (const Case& c : cases) {
+        const auto result = Parse(c.arguments);
+        ASSERT_TRUE(result.Ok()) << c.arguments.back() << ": " << result.error;
+        EXPECT_EQ(result.options.frames, c.frames) << c.arguments.back();
+        EXPECT_DOUBLE_EQ(result.options.fixedDeltaTime, c.fixedDeltaTime) << c.arguments.back();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
@@ -58,6 +59,15 @@ TEST(ProjectComposition, CrashReportingTurnsOnOnlyWhenItsDependenciesAreAvailabl
         EXPECT_EQ(log.Count(engine::LogLevel::Error, "UnavailableMissing"), available ? 0 : 1);
         project->Dispose();
     }
+}
+
+TEST(ProjectComposition, TheProjectEndsItsEntityWorldSceneWindowAndInputServicesInThatOrder) {
+    engine::Engine engine;
+    auto project = StartProject();
+    EXPECT_EQ(project->DisposalOrder(),
+              (std::vector<std::string_view>{"EcsService", "SceneService", "WindowService",
+                                             "InputService"}));
+    project->Dispose();
 }
 
 TEST(ProjectComposition, TheProjectServicesAreSinglesOfTheProjectContainer) {

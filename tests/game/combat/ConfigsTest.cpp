@@ -9,18 +9,19 @@
 #include "CodeBase/Data/Static/Configs/Enemies/EnemyWaveCyclesSettings.h"
 #include "CodeBase/Logic/General/Providers/Configs/Enemies/EnemyConfigProvider.h"
 #include "CodeBase/Logic/General/Providers/Configs/Enemies/EnemyWaveCyclesSettingsProvider.h"
-#include "CombatTestEcs.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/AssetError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Exceptions.h"
+#include "support/TestAddressableService.h"
+#include "support/TestEcsService.h"
 
 namespace CodeBase {
 namespace {
 
 TEST(EnemyConfigProviderTest, EachKindLoadsItsConfigurationByItsKey) {
     engine::Engine engine;
-    auto assets = std::make_shared<CombatTestAssets>();
+    auto assets = std::make_shared<TestAddressableService>();
     EnemyConfigProvider provider(assets);
     const struct {
         EnemyType type;
@@ -44,7 +45,7 @@ TEST(EnemyConfigProviderTest, EachKindLoadsItsConfigurationByItsKey) {
 
 TEST(EnemyConfigProviderTest, AKindOutsideTheSixFailsWithAnOutOfRangeErrorAndLoadsNothing) {
     engine::Engine engine;
-    auto assets = std::make_shared<CombatTestAssets>();
+    auto assets = std::make_shared<TestAddressableService>();
     EnemyConfigProvider provider(assets);
     for (const int value : {6, -1}) {
         engine::Task<std::shared_ptr<EnemyConfig>> load =
@@ -153,7 +154,7 @@ TEST_F(EnemyConfigFileTest, TheWaveCyclesSettingsListTheirCyclesAndTheirProvider
     EXPECT_EQ(settings->Cycles()[1].Id, "B");
     EXPECT_TRUE(settings->Cycles()[1].Waves.empty());
 
-    auto assets = std::make_shared<CombatTestAssets>();
+    auto assets = std::make_shared<TestAddressableService>();
     EnemyWaveCyclesSettingsProvider provider(assets);
     engine.Tick(0.02);
     engine.Tick(0.02);

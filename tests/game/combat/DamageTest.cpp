@@ -16,11 +16,12 @@
 #include "CodeBase/Logic/General/Systems/DamageCalculationSystem.h"
 #include "CodeBase/Logic/General/Systems/DamageVisualizationSystem.h"
 #include "CodeBase/Logic/General/Systems/DestroySystem.h"
-#include "CombatTestEcs.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "support/TestAddressableService.h"
+#include "support/TestEcsService.h"
 
 namespace CodeBase {
 namespace {
@@ -74,8 +75,8 @@ protected:
     }
 
     engine::Engine engine;
-    std::shared_ptr<CombatTestEcs> ecs = std::make_shared<CombatTestEcs>();
-    std::shared_ptr<CombatTestAssets> assets = std::make_shared<CombatTestAssets>();
+    std::shared_ptr<TestEcsService> ecs = std::make_shared<TestEcsService>();
+    std::shared_ptr<TestAddressableService> assets = std::make_shared<TestAddressableService>();
     Material* body = nullptr;
     Material* eyes = nullptr;
     std::shared_ptr<Material> flash;

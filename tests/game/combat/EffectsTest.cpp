@@ -9,8 +9,8 @@
 #include "CodeBase/Logic/General/Systems/Effects/BlockDamageEffectSystem.h"
 #include "CodeBase/Logic/General/Systems/Effects/SlowMovementEffectSystem.h"
 #include "CodeBase/Logic/General/Systems/Movements/MovementSpeedSystem.h"
-#include "CombatTestEcs.h"
 #include "engine/core/Engine.h"
+#include "support/TestEcsService.h"
 
 namespace CodeBase {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 class EffectsTest : public ::testing::Test {
 protected:
     engine::Engine engine;
-    std::shared_ptr<CombatTestEcs> ecs = std::make_shared<CombatTestEcs>();
+    std::shared_ptr<TestEcsService> ecs = std::make_shared<TestEcsService>();
 };
 
 TEST_F(EffectsTest, TheSpeedIsTheDefaultOneDividedByTheSlowsIntensityWhileItLasts) {
@@ -43,7 +43,7 @@ TEST_F(EffectsTest, TheSpeedIsTheDefaultOneDividedByTheSlowsIntensityWhileItLast
 }
 
 template <class Effect, class System>
-void ExpectCountdown(engine::Engine& engine, const std::shared_ptr<CombatTestEcs>& ecs) {
+void ExpectCountdown(engine::Engine& engine, const std::shared_ptr<TestEcsService>& ecs) {
     System system(ecs);
     const int actor = ecs->AddEntity();
     ecs->template Add<Effect>(actor).Duration = 0.75f;

@@ -6,10 +6,10 @@
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/EnemyTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/TransformComponent.h"
 #include "CodeBase/Logic/General/Formulas/EnemyFormulas.h"
-#include "CombatTestEcs.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "support/TestEcsService.h"
 
 namespace CodeBase {
 namespace {
@@ -28,7 +28,7 @@ protected:
     }
 
     engine::Engine engine;
-    std::shared_ptr<CombatTestEcs> ecs = std::make_shared<CombatTestEcs>();
+    std::shared_ptr<TestEcsService> ecs = std::make_shared<TestEcsService>();
     EnemyFormulas formulas{ecs};
 };
 

@@ -29,7 +29,6 @@
 #include "CodeBase/Logic/General/Systems/Movements/MovementSpeedSystem.h"
 #include "CodeBase/Logic/General/Systems/Movements/StrafeSystem.h"
 #include "CodeBase/Logic/General/Systems/StaminaSystem.h"
-#include "CombatTestEcs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavigationAgent.h"
@@ -38,6 +37,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "support/TestAddressableService.h"
+#include "support/TestEcsService.h"
 
 namespace CodeBase {
 namespace {
@@ -49,8 +50,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 TEST(FrameOrderTest, EventsOfTheTreesReachTheLaterSystemsInTheirFrameAndTheEarlierOnesInTheNext) {
     engine::Engine engine;
     engine::LogCapture log;  // the agent has no navigation mesh here and says so
-    auto ecs = std::make_shared<CombatTestEcs>();
-    auto assets = std::make_shared<CombatTestAssets>();
+    auto ecs = std::make_shared<TestEcsService>();
+    auto assets = std::make_shared<TestAddressableService>();
     auto flash = std::make_shared<engine::Material>("Flash");
     assets->Put(AddressableConstants::DamageVisualizationMaterial, flash);
 

@@ -13,7 +13,6 @@
 #include "CodeBase/Logic/General/Systems/AttackSeriesSystem.h"
 #include "CodeBase/Logic/General/Systems/Movements/StrafeSystem.h"
 #include "CodeBase/Logic/General/Systems/StaminaSystem.h"
-#include "CombatTestEcs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
@@ -21,6 +20,7 @@
 #include "engine/nav/NavigationAgent.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "support/TestEcsService.h"
 
 namespace CodeBase {
 namespace {
@@ -40,7 +40,7 @@ protected:
     void Spend(int entity, int value) { ecs->Add<SubtractStaminaEvent>(entity).Value = value; }
 
     engine::Engine engine;
-    std::shared_ptr<CombatTestEcs> ecs = std::make_shared<CombatTestEcs>();
+    std::shared_ptr<TestEcsService> ecs = std::make_shared<TestEcsService>();
 };
 
 TEST_F(HeroSystemsTest, KnifeChargesRecoverOneAtATimeAndEverySpendRestartsTheTimer) {

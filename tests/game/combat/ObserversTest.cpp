@@ -11,9 +11,9 @@
 #include "CodeBase/Logic/General/Observers/Enemies/BossHealthObserver.h"
 #include "CodeBase/Logic/General/Observers/Hero/HeroHealthObserver.h"
 #include "CodeBase/Logic/General/Systems/DamageCalculationSystem.h"
-#include "CombatTestEcs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "support/TestEcsService.h"
 
 namespace CodeBase {
 namespace {
@@ -36,7 +36,7 @@ protected:
     }
 
     engine::Engine engine;
-    std::shared_ptr<CombatTestEcs> ecs = std::make_shared<CombatTestEcs>();
+    std::shared_ptr<TestEcsService> ecs = std::make_shared<TestEcsService>();
 };
 
 TEST_F(ObserversTest, HeroHealthPublishesWhatThePreviousFramesDamageLeftOnceEachChange) {

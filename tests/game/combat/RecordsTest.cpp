@@ -9,17 +9,17 @@
 #include "CodeBase/Data/Runtime/ECS/Components/Processes/DamageVisualizationProcess.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/AnimatorComponent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/MeshRendererComponent.h"
-#include "CombatTestEcs.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "support/TestEcsService.h"
 
 namespace CodeBase {
 namespace {
 
 TEST(RecordsTest, AddedRecordsStartEmptyAndDeletedOnesLeaveNothingBehind) {
     engine::Engine engine;
-    auto ecs = std::make_shared<CombatTestEcs>();
+    auto ecs = std::make_shared<TestEcsService>();
     const int entity = ecs->AddEntity();
 
     const StrafeEvent& strafe = ecs->Add<StrafeEvent>(entity);

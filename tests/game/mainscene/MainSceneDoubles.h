@@ -1,8 +1,8 @@
 #pragma once
-// Stand-ins for what the main scene's pieces read: outcome flags, wave counters, charge
-// observers, the heads-up window with three real joysticks on a canvas, UI hit tests.
+// Stand-ins for what the main scene's pieces read: outcome flags, the heads-up window with three
+// real joysticks on a canvas, UI hit tests (the wave counters and charge observers are in
+// support/ObserverFakes.h).
 
-#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +12,6 @@
 #include "CodeBase/Logic.Interfaces/General/Formulas/IInputFormulas.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneDefeatObserver.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneFightObserver.h"
-#include "CodeBase/Logic.Interfaces/Scenes/Main/Presenters/Effects/IHeroKnifeItemObserver.h"
-#include "CodeBase/Logic.Interfaces/Scenes/Main/Presenters/Effects/IHeroStrafeItemObserver.h"
-#include "CodeBase/Logic.Interfaces/Scenes/Main/Systems/Enemies/IMainSceneEnemyWaves.h"
 #include "CodeBase/Logic/General/Formulas/InputFormulas.h"
 #include "CodeBase/Logic/General/Services/Input/InputService.h"
 #include "CodeBase/UI.Interfaces/General/Windows/HUD/IHUDWindow.h"
@@ -27,6 +24,7 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "support/ObserverFakes.h"
 
 namespace CodeBase {
 
@@ -36,42 +34,6 @@ public:
     const engine::IReadOnlyReactiveProperty<bool>& IsDefeat() const override { return isDefeat; }
     engine::ReactiveProperty<bool> isFight{false};
     engine::ReactiveProperty<bool> isDefeat{false};
-};
-
-class FakeWaves final : public IMainSceneEnemyWaves {
-public:
-    const engine::IReadOnlyReactiveProperty<bool>& IsReady() const override { return isReady; }
-    const engine::IReadOnlyReactiveProperty<std::any>& CurrentCommandType() const override {
-        return currentCommandType;
-    }
-    const engine::IReadOnlyReactiveProperty<int>& CurrentWaveNumber() const override {
-        return currentWaveNumber;
-    }
-    const engine::IReadOnlyReactiveProperty<int>& RemainedWavesNumber() const override {
-        return remainedWavesNumber;
-    }
-    const engine::IReadOnlyReactiveProperty<int>& AmountWaves() const override {
-        return amountWaves;
-    }
-    engine::ReactiveProperty<bool> isReady{false};
-    engine::ReactiveProperty<std::any> currentCommandType;
-    engine::ReactiveProperty<int> currentWaveNumber{0};
-    engine::ReactiveProperty<int> remainedWavesNumber{0};
-    engine::ReactiveProperty<int> amountWaves{0};
-};
-
-class FakeCharges final : public IHeroKnifeItemObserver, public IHeroStrafeItemObserver {
-public:
-    const engine::IReadOnlyReactiveProperty<int>& MaxCharges() const override { return maxCharges; }
-    const engine::IReadOnlyReactiveProperty<int>& CurrentCharges() const override {
-        return currentCharges;
-    }
-    const engine::IReadOnlyReactiveProperty<float>& ChargeRecovering() const override {
-        return chargeRecovering;
-    }
-    engine::ReactiveProperty<int> maxCharges{0};
-    engine::ReactiveProperty<int> currentCharges{0};
-    engine::ReactiveProperty<float> chargeRecovering{0.0f};
 };
 
 class FakeInputFormulas final : public IInputFormulas {

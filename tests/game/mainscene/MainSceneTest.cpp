@@ -2,27 +2,45 @@
 // window to the fight and its end, disposal and a second load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "CodeBase/Data/Runtime/ECS/Components/Effects/BlockDamageEffect.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Effects/SlowMovementEffect.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Events/AttackSeriesEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/BehaviorTreeLaunchEvent.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Events/DamageVisualizationEvent.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Events/DeathEvent.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Events/StrafeEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/SubtractStaminaEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/TakeDamageEvent.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Parameters/AttackSeriesParameters.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/HealthParameters.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Parameters/Items/KnifeItemParameters.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Parameters/Items/StrafeItemParameters.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Parameters/MovementSpeedParameters.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Points/BodyCenterPoint.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/BlockTag.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Tags/BossTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/EnemyTag.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Views/MeshRendererComponent.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Views/NavigationAgentComponent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/SceneObjectComponent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/TransformComponent.h"
 #include "CodeBase/Data/Static/Configs/BehaviorTrees/BehaviorTreeAsset.h"
 #include "CodeBase/Data/Static/Constants/EnemyWavesConstants.h"
 #include "CodeBase/Logic.Interfaces/General/Factories/Objects/Enemies/IEnemyFactory.h"
+#include "CodeBase/Logic.Interfaces/General/Observers/Enemies/IBossHealthObserver.h"
 #include "CodeBase/Logic.Interfaces/General/Observers/Hero/IHeroHealthObserver.h"
 #include "CodeBase/Logic.Interfaces/General/Providers/Objects/Levels/ILevelProvider.h"
+#include "CodeBase/Logic.Interfaces/General/Services/Input/IInputService.h"
 #include "CodeBase/Logic.Interfaces/General/Services/Scenes/ISceneService.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneDefeatObserver.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneFightObserver.h"
@@ -37,6 +55,9 @@
 #include "CodeBase/Logic/General/BehaviorTrees/Nodes/Decorators/LimitSuccessCountNode.h"
 #include "CodeBase/Logic/General/Commands/SpawnEnemyCommand.h"
 #include "CodeBase/Logic/General/Commands/WaitDestroyAllEnemiesCommand.h"
+#include "CodeBase/Logic/General/Services/Input/Modules/ClickInputModule.h"
+#include "CodeBase/Logic/General/Services/Input/Modules/SwipeInputModule.h"
+#include "CodeBase/Logic/General/Services/Input/Modules/TouchInputModule.h"
 #include "CodeBase/Logic/General/Systems/Timeouts/ITimeIntervalSystem.h"
 #include "CodeBase/Logic/General/Views/Levels/LevelMediator.h"
 #include "CodeBase/UI.Interfaces/General/Windows/HUD/IHUDWindow.h"
@@ -44,6 +65,9 @@
 #include "CodeBase/UI/General/Windows/Start/StartWindowMediator.h"
 #include "MainSceneHarness.h"
 #include "engine/assets/TemplateReader.h"
+#include "engine/core/Log.h"
+#include "engine/ecs/IWorldEventListener.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -78,6 +102,24 @@ protected:
     }
     engine::Vector3 BodyCentre() {
         return Ecs().GetPool<BodyCenterPoint>()->Get(hero).Point()->Position();
+    }
+
+    // A tree that registers one countdown for its actor's object, once.
+    static std::shared_ptr<BehaviorTreeAsset> CountdownTree(const std::string& id, float seconds) {
+        auto node = std::make_shared<RegisterTimeIntervalNode>();
+        engine::CatalogueReadContext context("test", nullptr);
+        const auto set = [&](BaseBehaviorTreeNode& target, std::string_view field,
+                             const nlohmann::json& value) {
+            target.GetNodeType().FindField(field)->read(&target, value, context);
+        };
+        set(*node, "_intervalId", id);
+        set(*node, "_seconds", seconds);
+        auto once = std::make_shared<LimitSuccessCountNode>();
+        once->Child = node;
+        set(*once, "_count", 1);
+        auto tree = std::make_shared<BehaviorTreeAsset>();
+        tree->Graph()->Root()->Child = once;
+        return tree;
     }
 
     int hero = -1;
@@ -193,22 +235,200 @@ TEST_F(MainSceneTest, ObserversPublishWhatThePreviousFramesSystemsLeft) {
     EXPECT_TRUE(Scene<IMainSceneDefeatObserver>()->IsDefeat().Value());
 }
 
+// Notes, in order, what ticked during the frames it is armed for. Each probe is something one
+// subscriber changes when it ticks: a record of a probe entity added or removed (seen through the
+// world's listener), an observer's published value, an input module's event. The ticks that change
+// no record (movement speed, the countdowns) are looked for whenever anything is noted, and at the
+// end of the frame.
+class TickLog final : public engine::IWorldEventListener {
+public:
+    explicit TickLog(engine::World& world) : _world(world) { _world.AddEventListener(this); }
+    ~TickLog() override { _world.RemoveEventListener(this); }
+    TickLog(const TickLog&) = delete;
+    TickLog& operator=(const TickLog&) = delete;
+
+    void WatchEntity(int entity, std::string name) {
+        _entities.emplace_back(entity, std::move(name));
+    }
+    void WatchSilent(std::function<bool()> ticked, std::string name) {
+        _silent.emplace_back(std::move(ticked), std::move(name));
+    }
+    template <class T>
+    void WatchValue(const engine::IReadOnlyReactiveProperty<T>& property, std::string name) {
+        _subscriptions.push_back(property.Subscribe([this, name](const T&) { Note(name); }));
+    }
+
+    void Arm() { _armed = true; }
+    void EndFrame() {
+        SampleSilent();
+        _armed = false;
+    }
+    void Note(const std::string& name) {
+        if (!_armed) {
+            return;
+        }
+        SampleSilent();
+        Append(name);
+    }
+    const std::vector<std::string>& Order() const noexcept { return _order; }
+
+    void OnEntityChanged(int entity, std::int16_t, bool) override {
+        for (const auto& [watched, name] : _entities) {
+            if (watched == entity) {
+                Note(name);
+            }
+        }
+    }
+    void OnEntityCreated(int) override {}
+    void OnEntityDestroyed(int) override {}
+    void OnFilterCreated(const std::shared_ptr<engine::Filter>&) override {}
+    void OnWorldResized(int) override {}
+    void OnWorldDestroyed(engine::World&) override {}
+
+private:
+    void SampleSilent() {
+        for (const auto& [ticked, name] : _silent) {
+            if (ticked()) {
+                Append(name);
+            }
+        }
+    }
+    void Append(const std::string& name) {
+        if (std::find(_order.begin(), _order.end(), name) == _order.end()) {
+            _order.push_back(name);
+        }
+    }
+
+    engine::World& _world;
+    std::vector<std::pair<int, std::string>> _entities;
+    std::vector<std::pair<std::function<bool()>, std::string>> _silent;
+    std::vector<engine::DisposablePtr> _subscriptions;
+    std::vector<std::string> _order;
+    bool _armed = false;
+};
+
+// One frame in which every per-frame subscriber of the project and of the main scene has
+// something to do: a pointer held and dragged, a new finger, a hero that is already beaten, a
+// boss, and one probe entity per entity system.
+TEST_F(MainSceneTest, TheInputModulesTickFirstThenTheObserversThenTheSystemsInBindingOrder) {
+    engine::LogCapture messages;
+    LoadMain();
+    ASSERT_TRUE(FramesUntil([&] { return Scene<IMainSceneReadyObserver>()->IsReady().Value(); }));
+    Frames(5);  // the flash material of the damage visualisation is loaded by now
+    engine::ScriptedInput input(engine);
+    input.PressPointer({300, 300});
+    Frame();
+
+    IEcsService& ecs = Ecs();
+    TickLog log(ecs.CurrentWorld());
+    auto inputService = project->Resolve<IInputService>();
+    const engine::EventToken click = inputService->ClickInputModule().OnClick().Add(
+        [&](engine::Vector2) { log.Note("click module"); });
+    const engine::EventToken touch = inputService->TouchInputModule().OnTouchDown().Add(
+        [&](engine::Vector2, int) { log.Note("touch module"); });
+    const engine::EventToken swipe = inputService->SwipeInputModule().OnSwipe().Add(
+        [&](engine::Vector3, engine::Vector3) { log.Note("swipe module"); });
+    input.MovePointer({600, 300});
+    input.BeginTouch(1, {1500, 800});
+
+    const int beaten = ecs.AddEntity();
+    ecs.GetPool<HeroTag>()->Add(beaten);
+    ecs.GetPool<KnifeItemParameters>()->Add(beaten) = {3, 2, 1.5f, 0.0f};
+    ecs.GetPool<StrafeItemParameters>()->Add(beaten) = {1, 0, 3.0f, 0.2f, 1.5f, 0.0f};
+    ecs.GetPool<HealthParameters>()->Add(beaten) = HealthParameters(6);
+    ecs.GetPool<HealthParameters>()->Get(beaten).CurrentHealth = 0;
+    const int boss = ecs.AddEntity();
+    ecs.GetPool<BossTag>()->Add(boss);
+    ecs.GetPool<HealthParameters>()->Add(boss) = HealthParameters(30);
+    log.WatchValue(Scene<IHeroKnifeItemObserver>()->MaxCharges(), "knife observer");
+    log.WatchValue(Scene<IHeroStrafeItemObserver>()->MaxCharges(), "strafe observer");
+    log.WatchValue(Scene<IBossHealthObserver>()->MaxHealth(), "boss health observer");
+    log.WatchValue(Scene<IHeroHealthObserver>()->MaxHealth(), "hero health observer");
+    log.WatchValue(Scene<IMainSceneFightObserver>()->IsFight(), "fight observer");
+    log.WatchValue(Scene<IMainSceneDefeatObserver>()->IsDefeat(), "defeat observer");
+
+    const auto probe = [&](std::string name) {
+        const int entity = ecs.AddEntity();
+        log.WatchEntity(entity, std::move(name));
+        return entity;
+    };
+    engine::SceneObject* object = engine::SceneObject::Create("Probe");
+    const int speed = ecs.AddEntity();
+    ecs.GetPool<MovementSpeedParameters>()->Add(speed).DefaultSpeed = 2.0f;
+    ecs.GetPool<MovementSpeedParameters>()->Get(speed).CurrentSpeed = -1.0f;
+    log.WatchSilent(
+        [&] { return ecs.GetPool<MovementSpeedParameters>()->Get(speed).CurrentSpeed > 0.0f; },
+        "movement speed");
+    ecs.GetPool<SlowMovementEffect>()->Add(probe("slow effect")) = SlowMovementEffect(2.0f, 0.001f);
+    ecs.GetPool<BlockDamageEffect>()->Add(probe("block effect")).Duration = 0.001f;
+    const int damaged = probe("damage calculation");
+    ecs.GetPool<HealthParameters>()->Add(damaged) = HealthParameters(1);
+    ecs.GetPool<TakeDamageEvent>()->Add(damaged).Damage = 0;
+    const int flashed = probe("damage visualisation");
+    ecs.GetPool<MeshRendererComponent>()->Add(flashed);
+    ecs.GetPool<DamageVisualizationEvent>()->Add(flashed);
+    const int dead = probe("destroy");
+    ecs.GetPool<SceneObjectComponent>()->Add(dead) =
+        SceneObjectComponent(engine::SceneObject::Create("Dead"));
+    ecs.GetPool<DeathEvent>()->Add(dead);
+    const std::shared_ptr<BehaviorTreeAsset> tree = CountdownTree("tree probe", 10.0f);
+    ecs.GetPool<BehaviorTreeLaunchEvent>()->Add(probe("behaviour trees")).BehaviorTreeAsset =
+        tree.get();
+    ecs.GetPool<SubtractStaminaEvent>()->Add(probe("stamina")).Value = 1;
+    const int strafing = probe("strafe");
+    ecs.GetPool<TransformComponent>()->Add(strafing);
+    ecs.GetPool<NavigationAgentComponent>()->Add(strafing);
+    ecs.GetPool<StrafeEvent>()->Add(strafing);
+    const int attacking = probe("attack series");
+    ecs.GetPool<AttackSeriesParameters>()->Add(attacking);
+    ecs.GetPool<AttackSeriesEvent>()->Add(attacking);
+    const int block = probe("block bobbing");
+    ecs.GetPool<TransformComponent>()->Add(block) = TransformComponent(object->GetTransform());
+    ecs.GetPool<BlockTag>()->Add(block);
+    auto intervals = Scene<ITimeIntervalSystem>();
+    intervals->Register(object, "probe", 0.001f);
+    log.WatchSilent([&] { return !intervals->HasInterval(object, "probe"); }, "time intervals");
+
+    log.Arm();
+    Frame();
+    log.EndFrame();
+    EXPECT_EQ(log.Order(), (std::vector<std::string>{"click module",
+                                                     "touch module",
+                                                     "swipe module",
+                                                     "knife observer",
+                                                     "strafe observer",
+                                                     "boss health observer",
+                                                     "hero health observer",
+                                                     "fight observer",
+                                                     "defeat observer",
+                                                     "movement speed",
+                                                     "slow effect",
+                                                     "block effect",
+                                                     "damage calculation",
+                                                     "damage visualisation",
+                                                     "destroy",
+                                                     "behaviour trees",
+                                                     "stamina",
+                                                     "strafe",
+                                                     "attack series",
+                                                     "block bobbing",
+                                                     "time intervals"}));
+    // The windows asked for in that frame open before the scene goes.
+    EXPECT_TRUE(FramesUntil([&] {
+        return Count("open DefeatWindow") == 1 && Scene<IHUDWindow>()->IsOpened().Value();
+    }));
+    Frames(5);
+    EXPECT_EQ(messages.Count(engine::LogLevel::Exception), 0);
+    EXPECT_EQ(messages.Count(engine::LogLevel::Error), 0);
+    inputService->ClickInputModule().OnClick().Remove(click);
+    inputService->TouchInputModule().OnTouchDown().Remove(touch);
+    inputService->SwipeInputModule().OnSwipe().Remove(swipe);
+}
+
 TEST_F(MainSceneTest, ACountdownRegisteredByATreeLosesThatFramesDeltaAtOnce) {
     LoadMain();
     Frame();
-    auto node = std::make_shared<RegisterTimeIntervalNode>();
-    engine::CatalogueReadContext context("test", nullptr);
-    const auto set = [&](BaseBehaviorTreeNode& target, std::string_view field,
-                         const nlohmann::json& value) {
-        target.GetNodeType().FindField(field)->read(&target, value, context);
-    };
-    set(*node, "_intervalId", "probe");
-    set(*node, "_seconds", 0.03);
-    auto once = std::make_shared<LimitSuccessCountNode>();
-    once->Child = node;
-    set(*once, "_count", 1);
-    auto tree = std::make_shared<BehaviorTreeAsset>();
-    tree->Graph()->Root()->Child = once;
+    const std::shared_ptr<BehaviorTreeAsset> tree = CountdownTree("probe", 0.03f);
 
     engine::SceneObject* owner = engine::SceneObject::Create("Probe");
     const int entity = Ecs().AddEntity();
@@ -242,6 +462,48 @@ TEST_F(MainSceneTest, DisposalRunsInTheReverseOfTheBindingOrder) {
         completed.push_back("defeat");
         playHandlersAtDefeatEnd = static_cast<int>(startWindow->OnPlayButtonClick().Count());
     }));
+
+    // Most objects leave no trace when disposed; their order is the container's. Among these
+    // (the other disposables, factories and the like, may come anywhere):
+    const std::vector<std::string_view> expected = {"MainSceneCameraStateMachine",
+                                                    "MainSceneEnemyWaves",
+                                                    "MainSceneHeroSpawner",
+                                                    "BlockAnimationSystem",
+                                                    "AttackSeriesSystem",
+                                                    "StrafeSystem",
+                                                    "StaminaSystem",
+                                                    "BehaviorTreeSystem",
+                                                    "DestroySystem",
+                                                    "DamageVisualizationSystem",
+                                                    "DamageCalculationSystem",
+                                                    "BlockDamageEffectSystem",
+                                                    "SlowMovementEffectSystem",
+                                                    "MovementSpeedSystem",
+                                                    "HeroInputSystem",
+                                                    "CameraInputSystem",
+                                                    "TimeIntervalSystem",
+                                                    "MainSceneDefeatObserver",
+                                                    "MainSceneVictoryObserver",
+                                                    "MainSceneFightObserver",
+                                                    "MainSceneReadyObserver",
+                                                    "BossFightObserver",
+                                                    "BossHealthObserver",
+                                                    "HeroStrafeItemObserver",
+                                                    "HeroKnifeItemObserver",
+                                                    "HeroHealthObserver",
+                                                    "HeroStrafeAimEffectPresenter",
+                                                    "HeroKnifeAimEffectPresenter",
+                                                    "DefeatWindowPresenter",
+                                                    "VictoryWindowPresenter",
+                                                    "HUDWindowPresenter",
+                                                    "HUDWindow"};
+    std::vector<std::string_view> order;
+    for (const std::string_view name : scene_->DisposalOrder()) {
+        if (std::find(expected.begin(), expected.end(), name) != expected.end()) {
+            order.push_back(name);
+        }
+    }
+    EXPECT_EQ(order, expected);
 
     engine::SceneManager::Instance().LoadScene("Empty");
     Frame();

@@ -78,7 +78,7 @@ TEST_F(ObserversTest, TheDefeatFlagNeedsAHeroBelowOneHealth) {
 }
 
 TEST_F(ObserversTest, VictoryNeedsTheLastWaveWithoutADefeat) {
-    auto waves = std::make_shared<FakeWaves>();
+    auto waves = FakeEnemyWaves::NotReady();
     auto outcome = std::make_shared<FakeOutcome>();
     MainSceneVictoryObserver victory(waves, outcome);
     EXPECT_FALSE(victory.IsVictory().Value()) << "the 0 before the runner is ready is not seen";
@@ -93,8 +93,7 @@ TEST_F(ObserversTest, VictoryNeedsTheLastWaveWithoutADefeat) {
     outcome->isDefeat.SetValue(true);
     EXPECT_TRUE(victory.IsVictory().Value()) << "a later defeat leaves the victory";
 
-    auto lost = std::make_shared<FakeWaves>();
-    lost->isReady.SetValue(true);
+    auto lost = std::make_shared<FakeEnemyWaves>();
     lost->remainedWavesNumber.SetValue(3);
     MainSceneVictoryObserver afterDefeat(lost, outcome);
     lost->remainedWavesNumber.SetValue(0);

@@ -119,10 +119,10 @@ protected:
     std::shared_ptr<AddressableService> assets = std::make_shared<AddressableService>();
     std::shared_ptr<FakeHeroInput> input = std::make_shared<FakeHeroInput>();
     std::shared_ptr<FakeOutcome> outcome = std::make_shared<FakeOutcome>();
-    std::shared_ptr<FakeCharges> chargesOwner = std::make_shared<FakeCharges>();
-    FakeCharges& knife = *chargesOwner;
-    std::shared_ptr<FakeCharges> strafeOwner = std::make_shared<FakeCharges>();
-    FakeCharges& strafe = *strafeOwner;
+    std::shared_ptr<FakeItemObserver> chargesOwner = std::make_shared<FakeItemObserver>();
+    FakeItemObserver& knife = *chargesOwner;
+    std::shared_ptr<FakeItemObserver> strafeOwner = std::make_shared<FakeItemObserver>();
+    FakeItemObserver& strafe = *strafeOwner;
     engine::SceneObject* hero = nullptr;
 };
 

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/EnemyTag.h"
@@ -15,6 +16,7 @@
 #include "CodeBase/Logic/Scenes/Main/Systems/Commands/MainSceneCommandDependencyInjector.h"
 #include "CodeBase/Logic/Scenes/Main/Systems/Enemies/MainSceneEnemyWaves.h"
 #include "MainSceneDoubles.h"
+#include "engine/assets/Reflection.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -56,63 +58,66 @@ private:
     std::shared_ptr<IEcsService> _ecs;
 };
 
-struct Step {
-    char kind;  // 'w' wait, 's' spawn, 'c' clear
-    float seconds;
-    EnemyType type;
-};
-
-std::vector<Step> Steps(const CompositeCommand& wave) {
-    std::vector<Step> steps;
+// A wave's steps as the script reads: "wait 8", an enemy kind, "clear".
+std::string Describe(const CompositeCommand& wave) {
+    std::string text;
     for (const auto& command : *wave.Commands) {
+        if (!text.empty()) {
+            text += "; ";
+        }
         if (auto* wait = dynamic_cast<WaitSecondsCommand*>(command.get())) {
-            steps.push_back({'w', wait->Seconds(), EnemyType::Skeleton_v1});
+            std::ostringstream seconds;
+            seconds << wait->Seconds();
+            text += "wait " + seconds.str();
         } else if (auto* spawn = dynamic_cast<SpawnEnemyCommand*>(command.get())) {
-            steps.push_back({'s', 0, spawn->Type()});
+            std::string name = "an unknown kind";
+            for (const auto& [key, value] : engine::EnumNames<EnemyType>::kValues) {
+                name = value == spawn->Type() ? key : name;
+            }
+            text += name;
         } else if (dynamic_cast<WaitDestroyAllEnemiesCommand*>(command.get())) {
-            steps.push_back({'c', 0, EnemyType::Skeleton_v1});
+            text += "clear";
         } else {
-            ADD_FAILURE() << "an unknown step";
+            text += "an unknown step";
         }
     }
-    return steps;
+    return text;
 }
 
-TEST(WaveScript, SixteenWavesOfSixtyEnemiesEachEndingInOneClearStep) {
+TEST(WaveScript, EveryWaveRunsItsStepsInOrder) {
+    const char* const expected[16] = {
+        "wait 8; Skeleton_v1; clear",
+        "wait 4; Skeleton_v1; wait 2; Skeleton_v1; clear",
+        "wait 4; Skeleton_v1; Skeleton_v1; Skeleton_v1; clear",
+        "wait 4; Skeleton_v2; Skeleton_v1; Skeleton_v1; clear",
+        "wait 4; Skeleton_v2; Skeleton_v1; wait 3; Skeleton_v2; Skeleton_v1; clear",
+        "wait 4; Skeleton_v2; Skeleton_v2; wait 3; Skeleton_v1; Skeleton_v1; Skeleton_v1; "
+        "Skeleton_v1; clear",
+        "wait 4; Skeleton_v3; clear",
+        "wait 4; Skeleton_v1; Skeleton_v3; Skeleton_v1; wait 4; Skeleton_v3; Skeleton_v2; "
+        "Skeleton_v1; clear",
+        "wait 4; Skeleton_v3; Skeleton_v3; wait 4; Skeleton_v2; Skeleton_v2; clear",
+        "wait 4; Skeleton_v3; Skeleton_v3; wait 1; Skeleton_v1; Skeleton_v1; Skeleton_v1; "
+        "Skeleton_v1; clear",
+        "wait 4; Skeleton_v4; Skeleton_v1; Skeleton_v1; clear",
+        "wait 4; Skeleton_v4; Skeleton_v4; wait 2; Skeleton_v3; Skeleton_v3; clear",
+        "wait 4; Skeleton_v3; Skeleton_v3; wait 6; Skeleton_v1; Skeleton_v1; Skeleton_v1; "
+        "Skeleton_v1; wait 6; Skeleton_v4; Skeleton_v4; clear",
+        "wait 4; Skeleton_v5; Skeleton_v2; Skeleton_v2; clear",
+        "wait 4; Skeleton_v3; Skeleton_v5; Skeleton_v3; wait 18; Skeleton_v4; Skeleton_v4; clear",
+        "wait 4; Skeleton_v6; clear",
+    };
     std::vector<CompositeCommand>& script = EnemyWavesConstants::MainEnemyWaves();
     ASSERT_EQ(script.size(), 16u);
-    EXPECT_EQ(&EnemyWavesConstants::MainEnemyWaves(), &script);
-    const int enemies[16] = {1, 2, 3, 3, 4, 6, 1, 6, 4, 6, 3, 4, 8, 3, 5, 1};
-    const float firstWaits[16] = {8, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-    int total = 0;
-    std::set<float> waits;
     for (std::size_t i = 0; i < script.size(); ++i) {
-        const std::vector<Step> steps = Steps(script[i]);
-        int spawns = 0;
-        int clears = 0;
-        for (const Step& step : steps) {
-            spawns += step.kind == 's';
-            clears += step.kind == 'c';
-            if (step.kind == 'w') {
-                waits.insert(step.seconds);
-            }
-        }
-        EXPECT_EQ(spawns, enemies[i]) << "wave " << i + 1;
-        EXPECT_EQ(clears, 1) << "wave " << i + 1;
-        EXPECT_EQ(steps.back().kind, 'c') << "wave " << i + 1;
-        EXPECT_EQ(steps.front().kind, 'w');
-        EXPECT_EQ(steps.front().seconds, firstWaits[i]) << "wave " << i + 1;
-        total += spawns;
+        EXPECT_EQ(Describe(script[i]), expected[i]) << "wave " << i + 1;
     }
-    EXPECT_EQ(total, 60);
-    EXPECT_EQ(waits, (std::set<float>{1, 2, 3, 4, 6, 8, 18}));
-    const std::vector<Step> boss = Steps(script[15]);
-    EXPECT_EQ(boss[1].type, EnemyType::Skeleton_v6);
-    const std::vector<Step> fifteenth = Steps(script[14]);
-    EXPECT_EQ(fifteenth[4].seconds, 18.0f);
+    EXPECT_EQ(&EnemyWavesConstants::MainEnemyWaves(), &script);
 
     const CompositeCommand fresh = EnemyWavesConstants::Wave_1();
     EXPECT_NE(fresh.Commands, script[0].Commands) << "each read builds new commands";
+    EXPECT_EQ(Describe(EnemyWavesConstants::Wave_17()), expected[15])
+        << "the sixteenth wave is Wave_17";
 }
 
 class WavesTest : public ::testing::Test {

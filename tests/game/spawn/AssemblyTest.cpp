@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CodeBase/Data/Runtime/ECS/Components/Events/BehaviorTreeLaunchEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/AttackSeriesParameters.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/HealthParameters.h"
@@ -29,8 +31,9 @@
 #include "CodeBase/Logic/General/Views/Actors/EnemyMediator.h"
 #include "CodeBase/Logic/General/Views/Actors/HeroMediator.h"
 #include "CodeBase/Logic/General/Views/Levels/LevelMediator.h"
-#include "SpawnTestSupport.h"
+#include "RecordLog.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/TemplateReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavigationAgent.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CodeBase/Data/Runtime/ECS/Components/Events/BehaviorTreeLaunchEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/BlockTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/EnemyTag.h"
@@ -30,7 +32,7 @@
 #include "CodeBase/Logic/General/Services/Scenes/SceneLifetime.h"
 #include "CodeBase/Logic/General/Services/Scenes/SceneService.h"
 #include "CodeBase/Logic/General/Views/Levels/LevelMediator.h"
-#include "SpawnTestSupport.h"
+#include "engine/assets/TemplateReader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Random.h"
@@ -40,6 +42,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/CancellationTokenSource.h"
+#include "support/TestAddressableService.h"
 #include "support/TestEcsService.h"
 
 namespace CodeBase {
@@ -134,7 +137,7 @@ protected:
 
     engine::Engine engine;
     std::shared_ptr<TestEcsService> ecs = std::make_shared<TestEcsService>();
-    std::shared_ptr<SpawnTestAssets> assets = std::make_shared<SpawnTestAssets>();
+    std::shared_ptr<TestAddressableService> assets = std::make_shared<TestAddressableService>();
     std::shared_ptr<GameParentProvider> parents = std::make_shared<GameParentProvider>();
     // Ended by Dispose, as the scene's container ends it.
     std::shared_ptr<SceneLifetime> lifetime =

@@ -5,13 +5,13 @@
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/Items/KnifeItemParameters.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Points/StaminaPivotPoint.h"
 #include "CodeBase/Logic/General/Systems/StaminaDisplaySystem.h"
-#include "SpawnTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "support/TestAddressableService.h"
 #include "support/TestEcsService.h"
 
 namespace CodeBase {
@@ -69,7 +69,7 @@ protected:
 
     engine::Engine engine;
     std::shared_ptr<TestEcsService> ecs = std::make_shared<TestEcsService>();
-    std::shared_ptr<SpawnTestAssets> assets = std::make_shared<SpawnTestAssets>();
+    std::shared_ptr<TestAddressableService> assets = std::make_shared<TestAddressableService>();
     engine::SceneObject* pivot = engine::SceneObject::Create("Pivot");
     int hero = -1;
     std::shared_ptr<StaminaDisplaySystem> system;

@@ -10,7 +10,6 @@
 #include "CodeBase/Logic/General/Services/Scenes/SceneService.h"
 #include "CodeBase/Logic/General/Views/Effects/EnemyLeapAttackNotificationEffectMediator.h"
 #include "CodeBase/Logic/General/Views/Effects/EnemyMeleeAttackNotificationEffectMediator.h"
-#include "SpawnTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "support/TestAddressableService.h"
 
 namespace CodeBase {
 namespace {
@@ -70,7 +70,7 @@ protected:
     }
 
     engine::Engine engine;
-    std::shared_ptr<SpawnTestAssets> assets = std::make_shared<SpawnTestAssets>();
+    std::shared_ptr<TestAddressableService> assets = std::make_shared<TestAddressableService>();
     std::shared_ptr<SceneLifetime> lifetime =
         std::make_shared<SceneLifetime>(std::make_shared<SceneService>());
     engine::SceneObject* enemy = engine::SceneObject::Create("Enemy");

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,15 +17,13 @@
 #include "CodeBase/Logic.Interfaces/General/Observers/Hero/IHeroHealthObserver.h"
 #include "CodeBase/Logic.Interfaces/General/Services/Scenes/ISceneService.h"
 #include "CodeBase/Logic.Interfaces/General/Services/Windows/IWindowService.h"
-#include "CodeBase/Logic.Interfaces/Scenes/Main/Presenters/Effects/IHeroKnifeItemObserver.h"
-#include "CodeBase/Logic.Interfaces/Scenes/Main/Presenters/Effects/IHeroStrafeItemObserver.h"
-#include "CodeBase/Logic.Interfaces/Scenes/Main/Systems/Enemies/IMainSceneEnemyWaves.h"
 #include "CodeBase/Logic/General/Services/Assets/AddressableService.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/Engine.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/scene/SceneObject.h"
+#include "support/ObserverFakes.h"
 
 namespace CodeBase {
 
@@ -61,42 +58,6 @@ public:
     }
     engine::ReactiveProperty<int> maxHealth{0};
     engine::ReactiveProperty<int> currentHealth{0};
-};
-
-class FakeItemObserver final : public IHeroKnifeItemObserver, public IHeroStrafeItemObserver {
-public:
-    const engine::IReadOnlyReactiveProperty<int>& MaxCharges() const override { return maxCharges; }
-    const engine::IReadOnlyReactiveProperty<int>& CurrentCharges() const override {
-        return currentCharges;
-    }
-    const engine::IReadOnlyReactiveProperty<float>& ChargeRecovering() const override {
-        return chargeRecovering;
-    }
-    engine::ReactiveProperty<int> maxCharges{0};
-    engine::ReactiveProperty<int> currentCharges{0};
-    engine::ReactiveProperty<float> chargeRecovering{0.0f};
-};
-
-class FakeEnemyWaves final : public IMainSceneEnemyWaves {
-public:
-    const engine::IReadOnlyReactiveProperty<bool>& IsReady() const override { return isReady; }
-    const engine::IReadOnlyReactiveProperty<std::any>& CurrentCommandType() const override {
-        return currentCommandType;
-    }
-    const engine::IReadOnlyReactiveProperty<int>& CurrentWaveNumber() const override {
-        return currentWaveNumber;
-    }
-    const engine::IReadOnlyReactiveProperty<int>& RemainedWavesNumber() const override {
-        return remainedWavesNumber;
-    }
-    const engine::IReadOnlyReactiveProperty<int>& AmountWaves() const override {
-        return amountWaves;
-    }
-    engine::ReactiveProperty<bool> isReady{true};
-    engine::ReactiveProperty<std::any> currentCommandType;
-    engine::ReactiveProperty<int> currentWaveNumber{0};
-    engine::ReactiveProperty<int> remainedWavesNumber{16};
-    engine::ReactiveProperty<int> amountWaves{16};
 };
 
 // Records the loads asked for; onLoad runs inside each call.

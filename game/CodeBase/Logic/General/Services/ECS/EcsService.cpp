@@ -31,7 +31,7 @@ engine::PackedEntity EcsService::PackEntity(int entity) {
 int EcsService::UnpackEntity(engine::PackedEntity packedEntity) {
     int entity = 0;
     if (!TryUnpackEntity(packedEntity, entity)) {
-        // The argument-null error of the original names its parameter "Entity not found".
+        // A handle whose entity is gone is reported as a null argument named "Entity not found".
         throw engine::ArgumentException("Value cannot be null. (Parameter 'Entity not found')");
     }
     return entity;
