@@ -77,6 +77,13 @@ public:
 
     template <class... A>
     void Raise(A&&... args) const {
+        RaiseEach([&](const Handler& handler) { handler(args...); });
+    }
+
+    // A raise that calls each handler through `call(handler)`: a raiser that must reach every
+    // handler even when one throws wraps the call in its guard there.
+    template <class Call>
+    void RaiseEach(Call&& call) const {
         State& s = *state_;
         // Keep the state alive through the raise, in case a handler destroys the event.
         std::shared_ptr<State> keep = state_;
@@ -92,7 +99,7 @@ public:
         const std::size_t count = s.entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (s.entries[i].token != 0) {
-                s.entries[i].handler(args...);
+                call(s.entries[i].handler);
             }
         }
     }

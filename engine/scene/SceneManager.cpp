@@ -65,11 +65,12 @@ void SceneManager::SwitchScene() {
     std::unique_ptr<Scene> old = std::move(active_);
     old->loaded_ = false;
     active_ = std::make_unique<Scene>(name);
-    sceneUnloaded_.Raise(*old);
+    // Each listener is guarded: one that throws is reported, and the others and the build go on.
+    sceneUnloaded_.RaiseEach([&](const auto& listener) { CallGuarded([&] { listener(*old); }); });
     old.reset();
     SceneBuilder build = builder->second;
     CallGuarded([&] { build(*active_); });
-    sceneLoaded_.Raise(*active_);
+    sceneLoaded_.RaiseEach([&](const auto& listener) { CallGuarded([&] { listener(*active_); }); });
 }
 
 void SceneManager::UnloadScene(Scene& scene) {

@@ -4,7 +4,9 @@
 // Scenes are built by code registered under a name. LoadScene(name) switches in single mode at
 // the start of the next frame (the frame loop's scene-switch slot): every object of the loaded
 // scenes except those kept across loads is destroyed (OnDisable, then OnDestroy), the
-// scene-unloaded notification is raised, then the new scene becomes active and its builder runs.
+// scene-unloaded notification is raised, then the new scene becomes active and its builder runs,
+// then the scene-loaded notification is raised. A listener or builder that throws is reported as
+// an uncaught frame error; the other listeners and the build still run.
 // Before any load an empty scene is active, so objects can be made at once (tests do).
 //
 // Frame slots driven here: component Start (ComponentStart), component Update (ComponentUpdate)

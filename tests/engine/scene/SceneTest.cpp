@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,52 @@ TEST_F(SceneTest, InstantiatingASceneObjectRemapsReferencesIntoTheCopy) {
     EXPECT_EQ(copiedChild->GetTransform()->Position(), Vector3(11, 2, 3));
 }
 
+// Records where its object stands when it wakes and when it is enabled.
+class PlacementProbe : public Component {
+public:
+    static void Reflect(TypeBuilder<PlacementProbe>&) {}
+    std::vector<Vector3> positions;
+    std::vector<Quaternion> rotations;
+
+protected:
+    void Awake() override { Record(); }
+    void OnEnable() override { Record(); }
+
+private:
+    void Record() {
+        positions.push_back(GetTransform()->Position());
+        rotations.push_back(GetTransform()->Rotation());
+    }
+};
+ENGINE_REGISTER_COMPONENT(PlacementProbe)
+
+TEST_F(SceneTest, InstantiatePlacesTheCopyBeforeItWakes) {
+    std::unique_ptr<SceneObject> tmpl = SceneObject::CreateDetached("Enemy");
+    tmpl->GetTransform()->SetPosition(Vector3(5, 5, 5));
+    tmpl->AddChild(SceneObject::CreateDetached("Body"))->AddComponent<PlacementProbe>();
+    SceneObject* parent = SceneObject::Create("Parent");
+    parent->GetTransform()->SetPosition(Vector3(0, 0, 10));
+    const Quaternion turn = Quaternion::Euler(0, 90, 0);
+
+    for (Transform* under : {static_cast<Transform*>(nullptr), parent->GetTransform()}) {
+        SCOPED_TRACE(under ? "under a parent" : "at the top");
+        SceneObject* copy = Object::Instantiate(*tmpl, Vector3(1, 2, 3), turn, under);
+        auto* probe = copy->FindChild("Body")->GetComponent<PlacementProbe>();
+        ASSERT_EQ(probe->positions.size(), 2u) << "Awake and OnEnable";
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(probe->positions[i], Vector3(1, 2, 3)) << i;
+            EXPECT_EQ(probe->rotations[i], turn) << i;
+        }
+        EXPECT_TRUE(copy->ActiveInHierarchy());
+    }
+
+    // Keeping the world placement under a parent: the copy stands where the template does.
+    SceneObject* kept = Object::Instantiate(*tmpl, parent->GetTransform(), true);
+    auto* probe = kept->FindChild("Body")->GetComponent<PlacementProbe>();
+    ASSERT_EQ(probe->positions.size(), 2u);
+    EXPECT_EQ(probe->positions[0], Vector3(5, 5, 5));
+}
+
 TEST_F(SceneTest, DestructionHappensAtTheEndOfTheFrameWithChildren) {
     SceneObject* root = SceneObject::Create("Root");
     SceneObject* child = SceneObject::Create("Child", root->GetTransform());
@@ -201,6 +248,35 @@ TEST_F(SceneTest, ASceneSwitchHappensNextFrameAfterTheUnloadNotification) {
     EXPECT_TRUE(kept);
     EXPECT_NE(scenes.ActiveScene().FindRoot("New"), nullptr);
     EXPECT_EQ(g_calls.back(), "old.OnDestroy");
+}
+
+TEST_F(SceneTest, AListenerThatThrowsIsLoggedAndTheSwitchGoesOn) {
+    auto& scenes = SceneManager::Instance();
+    int errors = 0;
+    auto listening = engine.UncaughtErrors().Connect([&](const std::exception_ptr&, ErrorSource) { ++errors; });
+    std::vector<std::string> order;
+    scenes.RegisterScene("Main", [&](Scene&) {
+        order.push_back("build");
+        SceneObject::Create("New");
+    });
+    auto failing = [&](const char* what) {
+        return [&order, what](Scene&) {
+            order.push_back(std::string(what) + " throws");
+            throw std::runtime_error(what);
+        };
+    };
+    auto unloadedFirst = scenes.SceneUnloaded().Connect(failing("unloaded"));
+    auto unloadedSecond = scenes.SceneUnloaded().Connect([&](Scene&) {
+        order.push_back("unloaded");
+        EXPECT_EQ(SceneManager::Instance().ActiveScene().FindRoot("New"), nullptr) << "before the next scene's objects";
+    });
+    auto loadedFirst = scenes.SceneLoaded().Connect(failing("loaded"));
+    auto loadedSecond = scenes.SceneLoaded().Connect([&](Scene&) { order.push_back("loaded"); });
+    scenes.LoadScene("Main");
+    engine.Tick(0.02);
+    EXPECT_EQ(order, (std::vector<std::string>{"unloaded throws", "unloaded", "build", "loaded throws", "loaded"}));
+    EXPECT_EQ(errors, 2);
+    EXPECT_NE(scenes.ActiveScene().FindRoot("New"), nullptr);
 }
 
 TEST_F(SceneTest, InjectionComesBeforeAwake) {
