@@ -1,6 +1,10 @@
 #include "engine/ecs/Filter.h"
 
 #include <algorithm>
+#include <cassert>
+#include <string>
+
+#include "engine/core/Exceptions.h"
 
 namespace engine {
 
@@ -14,6 +18,12 @@ Filter::Filter(World* world, std::size_t includedTerms, int capacity, std::size_
         heldBack_.reserve(reserved);
         Resize(tableSize);
     }
+}
+
+void Filter::ThrowIndexOutOfRange(int index) const {
+    throw ArgumentOutOfRangeException("index", "Filter: index " + std::to_string(index) + " is outside 0.." +
+                                                   std::to_string(GetEntitiesCount() - 1) + " (" +
+                                                   std::to_string(GetEntitiesCount()) + " entities)");
 }
 
 void Filter::Resize(std::size_t tableSize) {

@@ -82,9 +82,12 @@ public:
     Sentinel end() const noexcept { return {}; }
 
     int GetEntitiesCount() const noexcept { return static_cast<int>(dense_.size()); }
-    // The entity at a position of the filter's order; index must be below GetEntitiesCount().
+    // The entity at a position of the filter's order; ArgumentOutOfRangeException unless index is
+    // in 0..GetEntitiesCount()-1.
     int operator[](int index) const {
-        assert(index >= 0 && index < GetEntitiesCount() && "Filter: index out of range");
+        if (static_cast<std::size_t>(index) >= dense_.size()) [[unlikely]] {
+            ThrowIndexOutOfRange(index);
+        }
         return dense_[static_cast<std::size_t>(index)];
     }
 
@@ -162,6 +165,7 @@ private:
         dense_.pop_back();
         sparse_[At(entity)] = 0;
     }
+    [[noreturn]] void ThrowIndexOutOfRange(int index) const;
     // The world's entity table grew.
     void Resize(std::size_t tableSize);
     void ApplyHeldBack();

@@ -45,7 +45,14 @@ protected:
     bool HasListeners() const noexcept { return listeners_ != nullptr && !listeners_->empty(); }
     void NotifyListeners(int entity, bool added);
     void GrowSparse(int entity);
-    bool IsLiveEntity(int entity) const noexcept;
+    // The world's generations: an id past the end, or with a generation of 0 or less, is not alive.
+    bool IsLiveEntity(int entity) const noexcept {
+        return gens_ != nullptr && static_cast<std::size_t>(entity) < gens_->size() && (*gens_)[At(entity)] > 0;
+    }
+    // Out of line, so that each check of Add and Get stays one compare and branch.
+    [[noreturn]] void ThrowNotAlive(const char* operation, int entity) const;
+    [[noreturn]] void ThrowHasComponent(const char* operation, int entity) const;
+    [[noreturn]] void ThrowNoComponent(const char* operation, int entity) const;
     // The world is destroyed: drop every record and every link to the world and its filters.
     virtual void Detach();
 
@@ -64,6 +71,7 @@ private:
     friend class World;
 
     const std::vector<IWorldEventListener*>* listeners_;  // the world's; nullptr once destroyed
+    const std::vector<std::int32_t>* gens_;               // the world's; nullptr once destroyed
     std::int16_t id_;
     TypeId type_;
     std::string_view typeName_;

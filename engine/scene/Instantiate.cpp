@@ -1,10 +1,10 @@
 #include "engine/scene/Instantiate.h"
 
-#include <cassert>
 #include <memory>
 #include <vector>
 
 #include "engine/assets/SerializationContext.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -34,7 +34,10 @@ public:
                     target = copy->transform_;
                 }
             } else {
-                assert(type.create && "Instantiate: a component type without a default constructor");
+                if (!type.create) {
+                    throw ArgumentException("Instantiate: the component type '" + type.name + "' of '" +
+                                            original.Name() + "' cannot be created");
+                }
                 std::unique_ptr<Component> made(static_cast<Component*>(type.create()));
                 target = made.get();
                 made->owner_ = copy.get();

@@ -1,9 +1,9 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -85,7 +85,9 @@ void SceneManager::DontDestroyOnLoad(SceneObject* object) {
     if (!object || object->GetScene() == persistent_.get()) {
         return;
     }
-    assert(object->Parent() == nullptr && "DontDestroyOnLoad: only root objects are kept across loads");
+    if (object->Parent() != nullptr || object->GetScene() == nullptr) {
+        throw ArgumentException("DontDestroyOnLoad: '" + object->Name() + "' is not a root object of a scene");
+    }
     std::unique_ptr<SceneObject> self = object->Release();
     object->SetSceneRecursive(persistent_.get());
     persistent_->roots_.push_back(std::move(self));

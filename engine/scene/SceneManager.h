@@ -49,7 +49,8 @@ public:
     void LoadScene(std::string_view name);
     Scene& ActiveScene() const noexcept { return *active_; }
     Scene& PersistentScene() const noexcept { return *persistent_; }
-    // Moves a root object (and its children) into the scene kept across loads.
+    // Moves a root object (and its children) into the scene kept across loads; anything but a
+    // root object of a scene is an ArgumentException.
     void DontDestroyOnLoad(SceneObject* object);
 
     Event<Scene&>& SceneUnloaded() noexcept { return sceneUnloaded_; }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -6,6 +7,7 @@
 
 #include "engine/assets/Reflection.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Exceptions.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -277,6 +279,70 @@ TEST_F(SceneTest, AListenerThatThrowsIsLoggedAndTheSwitchGoesOn) {
     EXPECT_EQ(order, (std::vector<std::string>{"unloaded throws", "unloaded", "build", "loaded throws", "loaded"}));
     EXPECT_EQ(errors, 2);
     EXPECT_NE(scenes.ActiveScene().FindRoot("New"), nullptr);
+}
+
+// Reaches through its reference every frame, whatever it refers to.
+class Reacher : public Component {
+public:
+    static void Reflect(TypeBuilder<Reacher>&) {}
+    Ref<Transform> target;
+    int reached = 0;
+
+protected:
+    void Update() override {
+        target->Position();
+        ++reached;
+    }
+};
+ENGINE_REGISTER_COMPONENT(Reacher)
+
+TEST_F(SceneTest, MisuseRaisesTheEnginesExceptionsInEveryBuild) {
+    using ::testing::HasSubstr;
+    using ::testing::ThrowsMessage;
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* child = SceneObject::Create("Child", root->GetTransform());
+    SceneObject* grandchild = SceneObject::Create("Grandchild", child->GetTransform());
+    std::unique_ptr<SceneObject> detached = SceneObject::CreateDetached("Template");
+    Ref<Transform> gone = SceneObject::Create("Gone")->GetTransform();
+    SceneManager::Instance().DestroyImmediate(gone->GetSceneObject());
+    Ref<Transform> never;
+
+    for (SceneObject* below : {root, grandchild}) {
+        EXPECT_THAT([&] { root->GetTransform()->SetParent(below->GetTransform()); },
+                    ThrowsMessage<ArgumentException>(HasSubstr("would make a cycle")))
+            << below->Name();
+    }
+    EXPECT_THAT([&] { detached->GetTransform()->SetParent(root->GetTransform()); },
+                ThrowsMessage<InvalidOperationException>(HasSubstr("'Template' is a detached root")));
+    for (int index : {-1, 1}) {
+        EXPECT_THAT([&] { root->GetTransform()->GetChild(index); },
+                    ThrowsMessage<ArgumentOutOfRangeException>(HasSubstr("index " + std::to_string(index) + " is outside 0..0")));
+    }
+    EXPECT_THAT([&] { gone->Position(); }, ThrowsMessage<InvalidOperationException>(HasSubstr("Ref<Transform>: the object has been destroyed")));
+    EXPECT_THAT([&] { (*never).Position(); }, ThrowsMessage<InvalidOperationException>(HasSubstr("Ref<Transform>: the reference was never set")));
+    EXPECT_THAT([&] { root->AddChild(nullptr); }, ThrowsMessage<ArgumentException>(HasSubstr("must be a detached object")));
+    for (SceneObject* notRoot : {child, detached.get()}) {
+        EXPECT_THAT([&] { SceneManager::Instance().DontDestroyOnLoad(notRoot); },
+                    ThrowsMessage<ArgumentException>(HasSubstr("is not a root object of a scene")))
+            << notRoot->Name();
+    }
+    // Nothing moved.
+    EXPECT_EQ(root->GetTransform()->Parent(), nullptr);
+    EXPECT_EQ(grandchild->GetTransform()->Parent(), child->GetTransform());
+    EXPECT_EQ(child->GetScene(), &SceneManager::Instance().ActiveScene());
+
+    // In a frame, the error is reported and the next frame runs.
+    int errors = 0;
+    auto listening = engine.UncaughtErrors().Connect([&](const std::exception_ptr&, ErrorSource) { ++errors; });
+    auto* reacher = root->AddComponent<Reacher>();
+    reacher->target = gone;
+    auto* healthy = child->AddComponent<Reacher>();
+    healthy->target = child->GetTransform();
+    engine.Tick(0.02);
+    engine.Tick(0.02);
+    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(reacher->reached, 0);
+    EXPECT_EQ(healthy->reached, 2);
 }
 
 TEST_F(SceneTest, InjectionComesBeforeAwake) {
