@@ -31,6 +31,24 @@ void Filter::Resize(std::size_t tableSize) {
     sparse_.resize(tableSize, 0u);
 }
 
+void Filter::BeginWalk() {
+    if (walks_ == 0) {
+        walked_ = shared_from_this();
+    }
+    ++walks_;
+}
+
+void Filter::EndWalk() noexcept {
+    if (--walks_ != 0) {
+        return;
+    }
+    if (!heldBack_.empty()) {
+        ApplyHeldBack();
+    }
+    // Dropping the last reference may destroy this filter: nothing here touches it afterwards.
+    std::shared_ptr<Filter> last = std::move(walked_);
+}
+
 void Filter::ApplyHeldBack() {
     // Each change is a real transition of the entity's match, so applying them in order ends at
     // the entity's current match; the guards only keep a contradictory sequence harmless.

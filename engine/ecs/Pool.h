@@ -67,18 +67,8 @@ public:
     }
 
     // The entity's component; InvalidOperationException when it has none.
-    T& Get(int entity) {
-        if (!Has(entity)) [[unlikely]] {
-            ThrowNoComponent("Get", entity);
-        }
-        return items_[SlotOf(entity)];
-    }
-    const T& Get(int entity) const {
-        if (!Has(entity)) [[unlikely]] {
-            ThrowNoComponent("Get", entity);
-        }
-        return items_[SlotOf(entity)];
-    }
+    T& Get(int entity) { return items_.data()[CheckedSlot(entity)]; }
+    const T& Get(int entity) const { return items_.data()[CheckedSlot(entity)]; }
 
     void Del(int entity) override {
         if (!Has(entity)) {

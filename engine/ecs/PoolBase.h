@@ -61,6 +61,19 @@ protected:
     std::size_t SlotOf(int entity) const noexcept {
         return static_cast<std::size_t>(sparse_[At(entity)]) - 1;
     }
+    // SlotOf an entity that must have the component (InvalidOperationException otherwise). The
+    // table is read before the test: in a walk over several pools, the compiler keeps every
+    // pool's tables in registers only when their reads come before the first branch that can
+    // leave the loop.
+    std::size_t CheckedSlot(int entity) const {
+        const std::uint32_t* const sparse = sparse_.data();
+        const std::size_t size = sparse_.size();
+        const auto at = At(entity);
+        if (at >= size || sparse[at] == 0) [[unlikely]] {
+            ThrowNoComponent("Get", entity);
+        }
+        return static_cast<std::size_t>(sparse[at]) - 1;
+    }
 
     World* world_;                       // nullptr once the world is destroyed
     std::vector<std::uint32_t> sparse_;  // entity -> slot + 1; 0 when the entity has no component
