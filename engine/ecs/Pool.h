@@ -40,7 +40,7 @@ public:
         if (!IsLiveEntity(entity)) [[unlikely]] {
             ThrowNotAlive("Add", entity);
         }
-        if (static_cast<std::size_t>(entity) >= sparse_.size()) {
+        if (static_cast<std::size_t>(entity) >= sparseSize_) {
             GrowSparse(entity);
         } else if (sparse_[At(entity)] != 0) [[unlikely]] {
             ThrowHasComponent("Add", entity);

@@ -25,6 +25,7 @@ void PoolBase::NotifyListeners(int entity, bool added) {
 void PoolBase::GrowSparse(int entity) {
     const auto needed = static_cast<std::size_t>(entity) + 1;
     sparse_.resize(std::max(needed, world_->gens_.size()), 0u);
+    sparseSize_ = sparse_.size();
 }
 
 void PoolBase::ThrowNotAlive(const char* operation, int entity) const {
@@ -47,6 +48,7 @@ void PoolBase::Detach() {
     listeners_ = nullptr;
     gens_ = nullptr;
     std::vector<std::uint32_t>().swap(sparse_);
+    sparseSize_ = 0;
     std::vector<Filter*>().swap(includedBy_);
     std::vector<Filter*>().swap(excludedBy_);
 }

@@ -24,7 +24,7 @@ public:
 
     // False for any id outside the table (negative ones included).
     bool Has(int entity) const noexcept {
-        return static_cast<std::size_t>(entity) < sparse_.size() && sparse_[At(entity)] != 0;
+        return static_cast<std::size_t>(entity) < sparseSize_ && sparse_[At(entity)] != 0;
     }
     // Removes the entity's component; does nothing when it has none.
     virtual void Del(int entity) = 0;
@@ -67,7 +67,7 @@ protected:
     // leave the loop.
     std::size_t CheckedSlot(int entity) const {
         const std::uint32_t* const sparse = sparse_.data();
-        const std::size_t size = sparse_.size();
+        const std::size_t size = sparseSize_;
         const auto at = At(entity);
         if (at >= size || sparse[at] == 0) [[unlikely]] {
             ThrowNoComponent("Get", entity);
@@ -77,6 +77,7 @@ protected:
 
     World* world_;                       // nullptr once the world is destroyed
     std::vector<std::uint32_t> sparse_;  // entity -> slot + 1; 0 when the entity has no component
+    std::size_t sparseSize_ = 0;         // sparse_.size(), kept beside it: one read instead of two
     std::vector<Filter*> includedBy_;    // filters with this component as an included term
     std::vector<Filter*> excludedBy_;    // filters with this component as an excluded term
 
