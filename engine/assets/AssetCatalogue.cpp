@@ -1,6 +1,7 @@
 #include "engine/assets/AssetCatalogue.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -237,17 +238,22 @@ std::shared_ptr<Object> AssetCatalogue::LoadNow(std::string_view keyOrGuid) {
 AssetHandle AssetCatalogue::LoadAssetAsync(std::string_view keyOrGuid, TypeTest test, std::string_view typeName) {
     auto state = std::make_shared<AssetLoadState>();
     state->key = std::string(keyOrGuid);
-    pending_.push_back(Pending{state, state->key, test, std::string(typeName)});
+    pending_.push_back(Pending{state, state->key, test, std::string(typeName), engine_.FrameCount()});
     return AssetHandle(std::move(state));
 }
 
 void AssetCatalogue::CompletePending() {
-    if (pending_.empty()) {
+    // Only loads started in an earlier frame are due: one started in this frame, whether before
+    // this pass (a scene build, a fixed step, a start step, an earlier hook, a continuation) or by
+    // one of its callbacks, waits for the next frame. Loads are queued in frame order.
+    const int frame = engine_.FrameCount();
+    const auto firstNotDue = std::find_if(pending_.begin(), pending_.end(),
+                                          [frame](const Pending& load) { return load.frame >= frame; });
+    if (firstNotDue == pending_.begin()) {
         return;
     }
-    // Loads started by this pass's continuations wait for the next frame.
-    std::vector<Pending> due;
-    due.swap(pending_);
+    std::vector<Pending> due(std::make_move_iterator(pending_.begin()), std::make_move_iterator(firstNotDue));
+    pending_.erase(pending_.begin(), firstNotDue);
     for (auto& load : due) {
         if (load.state->released) {
             continue;

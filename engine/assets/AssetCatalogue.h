@@ -8,7 +8,10 @@
 // makes itself (primitive meshes, shape sprites).
 //
 // LoadAssetAsync starts a load and returns a handle that is done in a later frame's update (the
-// next one), never within the call. Loaded assets are cached by GUID, so loads of one asset give
+// next one, in the tasks slot), never within the call nor in the frame that starts it, wherever
+// in the frame it starts. A handle that is done answers OnCompleted and WaitAsync at once. A
+// completion callback that throws is reported as an uncaught frame error; the other callbacks
+// and loads of the pass go on. Loaded assets are cached by GUID, so loads of one asset give
 // the same object; assets that a file refers to are loaded with it and kept alive by it. A file
 // that does not parse, names an unknown type or field, has a value of the wrong kind, refers to
 // something that does not resolve, or is missing fails its load with an AssetError naming the
@@ -103,6 +106,7 @@ private:
         std::string keyOrGuid;
         TypeTest test;
         std::string typeName;
+        int frame;  // the frame count when the load started; due in a later frame
     };
 
     void CompletePending();

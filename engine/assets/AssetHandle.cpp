@@ -1,5 +1,6 @@
 #include "engine/assets/AssetHandle.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Exceptions.h"
 #include "engine/tasks/TaskCompletionSource.h"
 
@@ -10,7 +11,7 @@ void AssetLoadState::Finish() {
     auto callbacks = std::move(waiting);
     waiting.clear();
     for (auto& callback : callbacks) {
-        callback();
+        CallGuarded(callback);
     }
 }
 

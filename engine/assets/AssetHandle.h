@@ -42,7 +42,8 @@ public:
     }
     std::exception_ptr Error() const noexcept { return state_ ? state_->error : nullptr; }
 
-    // Runs `callback` when the load is done (at once when it already is).
+    // Runs `callback` when the load is done (at once, in the caller, when it already is). Run by
+    // the catalogue, an exception that leaves it is reported as an uncaught frame error.
     void OnCompleted(std::function<void()> callback) const;
     // Completes with the asset, or fails with the load's error.
     Task<std::shared_ptr<Object>> WaitAsync() const;

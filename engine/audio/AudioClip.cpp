@@ -1,13 +1,14 @@
 #include "engine/audio/AudioClip.h"
 
-#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "engine/assets/AssetError.h"
+#include "engine/core/Exceptions.h"
 
 namespace engine {
 
@@ -172,10 +173,18 @@ private:
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
     : Object(std::move(name)), channels_(channels), frequency_(frequency) {
-    assert((channels == 1 || channels == 2) && "AudioClip: channels must be 1 or 2");
-    assert(frequency > 0 && "AudioClip: the sample rate must be positive");
-    assert(samples.size() % static_cast<std::size_t>(channels) == 0 &&
-           "AudioClip: the sample count must be a whole number of frames");
+    if (channels != 1 && channels != 2) {
+        throw ArgumentException("AudioClip '" + Name() + "': " + std::to_string(channels) +
+                                " channels; a clip has 1 or 2");
+    }
+    if (frequency <= 0) {
+        throw ArgumentException("AudioClip '" + Name() + "': the sample rate " + std::to_string(frequency) +
+                                " is not positive");
+    }
+    if (samples.size() % static_cast<std::size_t>(channels) != 0) {
+        throw ArgumentException("AudioClip '" + Name() + "': " + std::to_string(samples.size()) +
+                                " samples are not a whole number of frames");
+    }
     frames_ = static_cast<int>(samples.size() / static_cast<std::size_t>(channels));
     samples_ = std::make_shared<const std::vector<float>>(std::move(samples));
 }

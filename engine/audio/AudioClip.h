@@ -26,8 +26,8 @@ namespace engine {
 
 class AudioClip final : public Object {
 public:
-    // Interleaved samples (frames × channels). Asserts on a channel count other than 1 or 2, a
-    // rate that is not positive, or a sample count that is not a whole number of frames.
+    // Interleaved samples (frames × channels). ArgumentException on a channel count other than 1
+    // or 2, a rate that is not positive, or a sample count that is not a whole number of frames.
     static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples,
                                              int channels, int frequency);
     static std::shared_ptr<AudioClip> Create(std::string name,

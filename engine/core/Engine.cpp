@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cassert>
+
+#include "engine/core/Exceptions.h"
 
 namespace engine {
 
@@ -48,7 +49,9 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-    assert(g_current != nullptr && "no engine is current");
+    if (g_current == nullptr) [[unlikely]] {
+        throw InvalidOperationException("Engine::Current: no engine is current");
+    }
     return *g_current;
 }
 

@@ -80,7 +80,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The current engine. Asserts when there is none.
+    // The current engine; InvalidOperationException when there is none.
     static Engine& Current();
     static Engine* TryCurrent() noexcept;
     void MakeCurrent() noexcept;

@@ -80,19 +80,26 @@ public:
         State& s = *state_;
         // Keep the state alive through the raise, in case a handler destroys the event.
         std::shared_ptr<State> keep = state_;
-        ++s.depth;
-        struct Guard {
-            State& s;
-            ~Guard() {
-                if (--s.depth == 0) {
-                    s.Settle();
-                }
-            }
-        } guard{s};
+        RaiseGuard guard{s};
         const std::size_t count = s.entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (s.entries[i].token != 0) {
                 s.entries[i].handler(args...);
+            }
+        }
+    }
+
+    // A raise that calls each handler through `call(handler)`: a raiser that must reach every
+    // handler even when one throws wraps the call in its guard there.
+    template <class Call>
+    void RaiseEach(Call&& call) const {
+        State& s = *state_;
+        std::shared_ptr<State> keep = state_;
+        RaiseGuard guard{s};
+        const std::size_t count = s.entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (s.entries[i].token != 0) {
+                call(s.entries[i].handler);
             }
         }
     }
@@ -174,6 +181,20 @@ private:
             }
             return n;
         }
+    };
+
+    // Marks a raise in progress; the last one to end settles the removals and additions made
+    // during it.
+    struct RaiseGuard {
+        explicit RaiseGuard(State& raised) : s(raised) { ++s.depth; }
+        RaiseGuard(const RaiseGuard&) = delete;
+        RaiseGuard& operator=(const RaiseGuard&) = delete;
+        ~RaiseGuard() {
+            if (--s.depth == 0) {
+                s.Settle();
+            }
+        }
+        State& s;
     };
 
     std::shared_ptr<State> state_;

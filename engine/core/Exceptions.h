@@ -35,4 +35,10 @@ public:
     explicit NotImplementedException(const std::string& message) : std::logic_error(message) {}
 };
 
+namespace detail {
+// Out of line, for checks on hot paths: an ArgumentOutOfRangeException("index") saying that
+// `index` is outside 0..count-1 of `what`.
+[[noreturn]] void ThrowIndexOutOfRange(const char* what, int index, int count);
+}  // namespace detail
+
 }  // namespace engine

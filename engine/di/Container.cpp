@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -201,7 +202,10 @@ void Container::Dispose() {
     if (disposed_) {
         return;
     }
-    assert(creating_ == 0 && "Container::Dispose() from a constructor the container is running");
+    if (creating_ != 0) {
+        // The running constructor's binding would be freed under it.
+        throw InvalidOperationException("Container::Dispose: called from a constructor that the container is running");
+    }
     disposed_ = true;
     contracts_.clear();
     std::vector<std::unique_ptr<detail::Binding>> bindings = std::move(bindings_);

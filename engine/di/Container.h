@@ -33,7 +33,9 @@
 //   order, then drops the container's references to its instances (also in reverse order). An
 //   exception from one Dispose() does not stop the others; the first is rethrown at the end.
 //   Disposing again does nothing; any later resolution, Inject or Instantiate throws. The
-//   destructor disposes a container that was not disposed (errors are logged).
+//   destructor disposes a container that was not disposed (errors are logged). Dispose() from a
+//   constructor that the container is running throws InvalidOperationException; BindInstance of
+//   a null instance throws ArgumentException.
 // - A child holds its parent, never the reverse: owners dispose children before their parents.
 //   If a parent is disposed first, the child's objects keep the parent's instances alive (but
 //   disposed), and resolving through the child anything the parent binds throws.
@@ -45,6 +47,7 @@
 
 #include <cassert>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -52,6 +55,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/Inject.h"
 #include "engine/di/InjectionException.h"
@@ -331,7 +335,9 @@ BindingBuilder<T> Container::Bind() {
 
 template <class... Contracts, class T>
 void Container::BindInstance(std::shared_ptr<T> instance) {
-    assert(instance != nullptr && "BindInstance() of a null instance");
+    if (instance == nullptr) {
+        throw ArgumentException("Container::BindInstance: a null instance of " + std::string(detail::kName<T>));
+    }
     detail::Binding& binding = AddBinding(detail::kName<T>);
     binding.instance = std::move(instance);
     BindingBuilder<T> builder(*this, binding);

@@ -1,6 +1,10 @@
 #include "engine/ecs/Filter.h"
 
 #include <algorithm>
+#include <cassert>
+#include <string>
+
+#include "engine/core/Exceptions.h"
 
 namespace engine {
 
@@ -16,9 +20,33 @@ Filter::Filter(World* world, std::size_t includedTerms, int capacity, std::size_
     }
 }
 
+void Filter::ThrowIndexOutOfRange(int index) const {
+    throw ArgumentOutOfRangeException("index", "Filter: index " + std::to_string(index) + " is outside 0.." +
+                                                   std::to_string(GetEntitiesCount() - 1) + " (" +
+                                                   std::to_string(GetEntitiesCount()) + " entities)");
+}
+
 void Filter::Resize(std::size_t tableSize) {
     counts_.resize(tableSize, 0);
     sparse_.resize(tableSize, 0u);
+}
+
+void Filter::BeginWalk() {
+    if (walks_ == 0) {
+        walked_ = shared_from_this();
+    }
+    ++walks_;
+}
+
+void Filter::EndWalk() noexcept {
+    if (--walks_ != 0) {
+        return;
+    }
+    if (!heldBack_.empty()) {
+        ApplyHeldBack();
+    }
+    // Dropping the last reference may destroy this filter: nothing here touches it afterwards.
+    std::shared_ptr<Filter> last = std::move(walked_);
 }
 
 void Filter::ApplyHeldBack() {

@@ -33,15 +33,17 @@ class Filter : public std::enable_shared_from_this<Filter> {
 public:
     struct Sentinel {};
 
-    // Holds a walk of the filter (and the filter itself) for as long as it exists.
+    // Holds a walk of the filter (and the filter itself) for as long as it exists. It holds the
+    // filter by a plain pointer: the filter keeps itself alive while walked (see BeginWalk), so a
+    // walk whose body may throw costs no more than one that cannot.
     class Iterator {
     public:
         Iterator(Iterator&& other) noexcept
-            : filter_(std::move(other.filter_)), index_(other.index_) {}
+            : filter_(std::exchange(other.filter_, nullptr)), index_(other.index_) {}
         Iterator& operator=(Iterator&& other) noexcept {
             if (this != &other) {
                 Release();
-                filter_ = std::move(other.filter_);
+                filter_ = std::exchange(other.filter_, nullptr);
                 index_ = other.index_;
             }
             return *this;
@@ -59,33 +61,32 @@ public:
 
     private:
         friend class Filter;
-        explicit Iterator(std::shared_ptr<Filter> filter) : filter_(std::move(filter)) {
-            ++filter_->walks_;
-        }
-        void Release() {
+        explicit Iterator(Filter* filter) : filter_(filter) { filter_->BeginWalk(); }
+        void Release() noexcept {
             if (filter_ != nullptr) {
-                if (--filter_->walks_ == 0 && !filter_->heldBack_.empty()) {
-                    filter_->ApplyHeldBack();
-                }
-                filter_.reset();
+                std::exchange(filter_, nullptr)->EndWalk();
             }
         }
 
-        std::shared_ptr<Filter> filter_;
+        Filter* filter_;
         std::size_t index_ = 0;
     };
 
     Filter(const Filter&) = delete;
     Filter& operator=(const Filter&) = delete;
 
-    Iterator begin() { return Iterator(shared_from_this()); }
+    Iterator begin() { return Iterator(this); }
     Sentinel end() const noexcept { return {}; }
 
     int GetEntitiesCount() const noexcept { return static_cast<int>(dense_.size()); }
-    // The entity at a position of the filter's order; index must be below GetEntitiesCount().
+    // The entity at a position of the filter's order; ArgumentOutOfRangeException unless index is
+    // in 0..GetEntitiesCount()-1.
     int operator[](int index) const {
-        assert(index >= 0 && index < GetEntitiesCount() && "Filter: index out of range");
-        return dense_[static_cast<std::size_t>(index)];
+        const int* const dense = dense_.data();  // read before the test, as in Pool::Get
+        if (static_cast<std::size_t>(index) >= dense_.size()) [[unlikely]] {
+            ThrowIndexOutOfRange(index);
+        }
+        return dense[static_cast<std::size_t>(index)];
     }
 
 private:
@@ -162,9 +163,14 @@ private:
         dense_.pop_back();
         sparse_[At(entity)] = 0;
     }
+    [[noreturn]] void ThrowIndexOutOfRange(int index) const;
     // The world's entity table grew.
     void Resize(std::size_t tableSize);
     void ApplyHeldBack();
+    // The first walk to begin takes a reference to the filter, the last to end drops it (after
+    // applying the held-back changes), so the filter outlives its walks.
+    void BeginWalk();
+    void EndWalk() noexcept;
     void Detach();
 
     World* world_;  // nullptr once the world is destroyed
@@ -174,6 +180,7 @@ private:
     std::vector<std::uint32_t> sparse_;  // entity -> position + 1; 0 when not a member
     std::vector<Change> heldBack_;
     int walks_ = 0;
+    std::shared_ptr<Filter> walked_;  // this filter, while walks_ > 0
 };
 
 }  // namespace engine

@@ -11,7 +11,6 @@
 // and Add stores nothing and returns a throwaway value-initialised record (so a system that
 // still runs for a moment after a scene load writes into nothing).
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -32,18 +31,19 @@ class Pool final : public PoolBase {
 
 public:
     // Gives the entity a value-initialised component (fields zero, false or empty). The entity
-    // must be alive and must not have one already.
+    // must be alive (ArgumentException) and must not have one already (InvalidOperationException).
     T& Add(int entity) {
         if (world_ == nullptr) {
             scratch_.emplace();
             return *scratch_;
         }
-        assert(IsLiveEntity(entity) && "Pool::Add: the entity is not alive");
-        assert(!Has(entity) && "Pool::Add: the entity already has this component");
-        if (static_cast<std::size_t>(entity) >= sparse_.size()) {
+        if (!IsLiveEntity(entity)) [[unlikely]] {
+            ThrowNotAlive("Add", entity);
+        }
+        if (static_cast<std::size_t>(entity) >= sparseSize_) {
             GrowSparse(entity);
-        } else if (sparse_[At(entity)] != 0) {
-            return items_[SlotOf(entity)];
+        } else if (sparse_[At(entity)] != 0) [[unlikely]] {
+            ThrowHasComponent("Add", entity);
         }
         std::uint32_t slot;
         if (!freeSlots_.empty()) {
@@ -66,15 +66,9 @@ public:
         return items_[slot];
     }
 
-    // The entity's component, which must exist.
-    T& Get(int entity) {
-        assert(Has(entity) && "Pool::Get: the entity does not have this component");
-        return items_[SlotOf(entity)];
-    }
-    const T& Get(int entity) const {
-        assert(Has(entity) && "Pool::Get: the entity does not have this component");
-        return items_[SlotOf(entity)];
-    }
+    // The entity's component; InvalidOperationException when it has none.
+    T& Get(int entity) { return items_.data()[CheckedSlot(entity)]; }
+    const T& Get(int entity) const { return items_.data()[CheckedSlot(entity)]; }
 
     void Del(int entity) override {
         if (!Has(entity)) {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <iterator>
+#include <string>
+
+#include "engine/core/Exceptions.h"
 
 #include "engine/ecs/IWorldEventListener.h"
 
@@ -67,9 +71,8 @@ int World::NewEntity() {
 }
 
 void World::DelEntity(int entity) {
-    assert(IsEntityAlive(entity) && "World::DelEntity: the entity is not alive");
     if (!IsEntityAlive(entity)) {
-        return;
+        throw ArgumentException("World::DelEntity: entity " + std::to_string(entity) + " is not alive");
     }
     for (std::size_t i = 0; i < pools_.size(); ++i) {
         if (pools_[i]->Has(entity)) {
@@ -146,10 +149,12 @@ bool World::TryUnpackEntity(const PackedEntity& packed, int& entity) const noexc
     return gen > 0 && gen == packed.Gen;
 }
 
-int World::UnpackEntity(const PackedEntity& packed) const noexcept {
+int World::UnpackEntity(const PackedEntity& packed) const {
     int entity = -1;
-    [[maybe_unused]] const bool live = TryUnpackEntity(packed, entity);
-    assert(live && "World::UnpackEntity: the handle does not name a live entity of this world");
+    if (!TryUnpackEntity(packed, entity)) {
+        throw ArgumentException("World::UnpackEntity: the handle {" + std::to_string(packed.Id) + ", " +
+                                std::to_string(packed.Gen) + "} does not name a live entity of this world");
+    }
     return entity;
 }
 
@@ -162,7 +167,9 @@ bool TryUnpackEntity(const World* world, const PackedEntity& packed, int& entity
 }
 
 void World::AddEventListener(IWorldEventListener* listener) {
-    assert(listener != nullptr && "World::AddEventListener: null listener");
+    if (listener == nullptr) {
+        throw ArgumentException("World::AddEventListener: null listener");
+    }
     listeners_.push_back(listener);
 }
 

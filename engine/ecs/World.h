@@ -61,7 +61,7 @@ public:
 
     int NewEntity();
     // Removes every component of the entity (each a change for filters and listeners), then frees
-    // its id. The entity must be alive.
+    // its id. The entity must be alive (ArgumentException).
     void DelEntity(int entity);
     // Positive while alive, negative once deleted; 0 for an id never handed out, and for every id
     // once the world is destroyed.
@@ -89,8 +89,9 @@ public:
     // Sets entity to packed.Id, then tells whether the handle names a live entity of this live
     // world: the id is below GetWorldSize() and its generation is positive and equals packed.Gen.
     bool TryUnpackEntity(const PackedEntity& packed, int& entity) const noexcept;
-    // The entity of a handle known to be live (asserted); use TryUnpackEntity when it may not be.
-    int UnpackEntity(const PackedEntity& packed) const noexcept;
+    // The entity of a handle known to be live (ArgumentException otherwise); use TryUnpackEntity
+    // when it may not be.
+    int UnpackEntity(const PackedEntity& packed) const;
 
     void AddEventListener(IWorldEventListener* listener);
     void RemoveEventListener(IWorldEventListener* listener);

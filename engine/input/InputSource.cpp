@@ -1,8 +1,9 @@
 #include "engine/input/InputSource.h"
 
 #include <algorithm>
-#include <cassert>
+#include <string>
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 
@@ -14,6 +15,14 @@ constexpr float kAxisSpeed = 3.0f;  // units per second, toward the pressed valu
 
 bool ValidButton(int button) {
     return button >= 0 && button < kMouseButtonCount;
+}
+
+void CheckButton(int button, const char* operation) {
+    if (!ValidButton(button)) {
+        throw ArgumentOutOfRangeException("button", std::string(operation) + ": there is no pointer button " +
+                                                        std::to_string(button) + " (0.." +
+                                                        std::to_string(kMouseButtonCount - 1) + ")");
+    }
 }
 
 std::size_t KeyIndex(KeyCode key) {
@@ -207,28 +216,32 @@ Touch* InputSource::FindTouch(int fingerId) {
 }
 
 bool InputSource::GetMouseButtonDown(int button) const {
-    assert(ValidButton(button) && "GetMouseButtonDown: no such pointer button");
+    CheckButton(button, "GetMouseButtonDown");
     return mouseDown_[static_cast<std::size_t>(button)];
 }
 
 bool InputSource::GetMouseButton(int button) const {
-    assert(ValidButton(button) && "GetMouseButton: no such pointer button");
+    CheckButton(button, "GetMouseButton");
     const auto index = static_cast<std::size_t>(button);
     return mouseHeld_[index] || mouseDown_[index];
 }
 
 bool InputSource::GetMouseButtonUp(int button) const {
-    assert(ValidButton(button) && "GetMouseButtonUp: no such pointer button");
+    CheckButton(button, "GetMouseButtonUp");
     return mouseUp_[static_cast<std::size_t>(button)];
 }
 
 bool InputSource::IsMouseButtonHeldAfterLatch(int button) const {
-    assert(ValidButton(button) && "IsMouseButtonHeldAfterLatch: no such pointer button");
+    CheckButton(button, "IsMouseButtonHeldAfterLatch");
     return mouseHeld_[static_cast<std::size_t>(button)];
 }
 
 const Touch& InputSource::GetTouch(int index) const {
-    assert(index >= 0 && index < TouchCount() && "GetTouch: index out of range (see TouchCount)");
+    if (index < 0 || index >= TouchCount()) {
+        throw ArgumentOutOfRangeException("index", "GetTouch: index " + std::to_string(index) + " is outside 0.." +
+                                                       std::to_string(TouchCount() - 1) + " (" +
+                                                       std::to_string(TouchCount()) + " touches this frame)");
+    }
     return touches_[static_cast<std::size_t>(index)];
 }
 

@@ -60,6 +60,8 @@ public:
     // Applies the queued events and advances the axes; the engine runs this in InputLatch.
     void Latch();
 
+    // Buttons 0..kMouseButtonCount-1; any other is an ArgumentOutOfRangeException, here and in
+    // IsMouseButtonHeldAfterLatch.
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButton(int button) const;
     bool GetMouseButtonUp(int button) const;
@@ -71,6 +73,7 @@ public:
     }
 
     int TouchCount() const noexcept { return static_cast<int>(touches_.size()); }
+    // ArgumentOutOfRangeException unless index is in 0..TouchCount()-1.
     const Touch& GetTouch(int index) const;
     const std::vector<Touch>& Touches() const noexcept { return touches_; }
 

@@ -18,11 +18,11 @@
 // - MultiplyPoint divides by the resulting w without checking it (w == 0 gives infinities).
 // - Lerp interpolates element by element with t clamped to [0, 1].
 
-#include <cassert>
 #include <iosfwd>
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/core/Exceptions.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -66,11 +66,21 @@ struct Matrix4x4 {
     static Matrix4x4 Lerp(const Matrix4x4& a, const Matrix4x4& b, float t);
 
     constexpr float& operator()(int row, int col) {
-        assert(row >= 0 && row < 4 && col >= 0 && col < 4 && "Matrix4x4 index out of range");
+        if (row < 0 || row >= 4) {
+            detail::ThrowIndexOutOfRange("Matrix4x4 row", row, 4);
+        }
+        if (col < 0 || col >= 4) {
+            detail::ThrowIndexOutOfRange("Matrix4x4 column", col, 4);
+        }
         return m[col * 4 + row];
     }
     constexpr float operator()(int row, int col) const {
-        assert(row >= 0 && row < 4 && col >= 0 && col < 4 && "Matrix4x4 index out of range");
+        if (row < 0 || row >= 4) {
+            detail::ThrowIndexOutOfRange("Matrix4x4 row", row, 4);
+        }
+        if (col < 0 || col >= 4) {
+            detail::ThrowIndexOutOfRange("Matrix4x4 column", col, 4);
+        }
         return m[col * 4 + row];
     }
     // 16 floats, column-major, ready for glUniformMatrix4fv with transpose = GL_FALSE.

@@ -6,12 +6,12 @@
 // vector for lengths below kEpsilon. Angles are in degrees; SignedAngle is positive
 // counterclockwise (from +x toward +y).
 
-#include <cassert>
 #include <cmath>
 #include <iosfwd>
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Exceptions.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -37,11 +37,15 @@ struct Vector2 {
     static constexpr Vector2 Right() { return {1.0f, 0.0f}; }
 
     constexpr float& operator[](int i) {
-        assert(i >= 0 && i < 2 && "Vector2 index out of range");
+        if (i < 0 || i >= 2) {
+            detail::ThrowIndexOutOfRange("Vector2", i, 2);
+        }
         return i == 0 ? x : y;
     }
     constexpr float operator[](int i) const {
-        assert(i >= 0 && i < 2 && "Vector2 index out of range");
+        if (i < 0 || i >= 2) {
+            detail::ThrowIndexOutOfRange("Vector2", i, 2);
+        }
         return i == 0 ? x : y;
     }
 

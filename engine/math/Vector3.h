@@ -13,12 +13,12 @@
 // Vector3 arithmetic never goes through Vector2 and mixing both in one expression does not compile;
 // a Vector3 passed to a function that takes a Vector2 does lose its z.
 
-#include <cassert>
 #include <cmath>
 #include <iosfwd>
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Exceptions.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 
@@ -51,11 +51,15 @@ struct Vector3 {
     static constexpr Vector3 Back() { return {0.0f, 0.0f, -1.0f}; }
 
     constexpr float& operator[](int i) {
-        assert(i >= 0 && i < 3 && "Vector3 index out of range");
+        if (i < 0 || i >= 3) {
+            detail::ThrowIndexOutOfRange("Vector3", i, 3);
+        }
         return i == 0 ? x : (i == 1 ? y : z);
     }
     constexpr float operator[](int i) const {
-        assert(i >= 0 && i < 3 && "Vector3 index out of range");
+        if (i < 0 || i >= 3) {
+            detail::ThrowIndexOutOfRange("Vector3", i, 3);
+        }
         return i == 0 ? x : (i == 1 ? y : z);
     }
 

@@ -4,12 +4,12 @@
 // == and != are approximate, as for Vector3: the squared length of the difference below
 // kEpsilonSqr.
 
-#include <cassert>
 #include <cmath>
 #include <iosfwd>
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/Exceptions.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 
@@ -38,11 +38,15 @@ struct Vector4 {
     static constexpr Vector4 One() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
 
     constexpr float& operator[](int i) {
-        assert(i >= 0 && i < 4 && "Vector4 index out of range");
+        if (i < 0 || i >= 4) {
+            detail::ThrowIndexOutOfRange("Vector4", i, 4);
+        }
         return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w));
     }
     constexpr float operator[](int i) const {
-        assert(i >= 0 && i < 4 && "Vector4 index out of range");
+        if (i < 0 || i >= 4) {
+            detail::ThrowIndexOutOfRange("Vector4", i, 4);
+        }
         return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w));
     }
 

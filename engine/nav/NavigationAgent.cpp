@@ -1,15 +1,19 @@
 #include "engine/nav/NavigationAgent.h"
 
-#include <cassert>
 #include <cmath>
 #include <sstream>
 
 #include "engine/assets/Reflection.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+namespace {
+bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
 
 void NavigationAgent::Reflect(TypeBuilder<NavigationAgent>& type) {
     // A negative speed or radius has no meaning on the mesh.
@@ -41,8 +45,9 @@ void NavigationAgent::OnDisable() {
 }
 
 void NavigationAgent::SetNextPosition(Vector3 position) {
-    assert(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z) &&
-           "NavigationAgent::SetNextPosition: the position is not finite");
+    if (!IsFinite(position)) {
+        throw ArgumentException("NavigationAgent::SetNextPosition: the position is not finite");
+    }
     if (!IsActiveAndEnabled()) {
         return;
     }
@@ -75,8 +80,9 @@ void NavigationAgent::SetNextPosition(Vector3 position) {
 }
 
 bool NavigationAgent::Warp(Vector3 position) {
-    assert(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z) &&
-           "NavigationAgent::Warp: the position is not finite");
+    if (!IsFinite(position)) {
+        throw ArgumentException("NavigationAgent::Warp: the position is not finite");
+    }
     if (!IsActiveAndEnabled()) {
         return false;
     }

@@ -23,6 +23,8 @@
 // - With no mesh at all (no sources, or a failed build) the agent moves its transform straight
 //   to the point; one warning per engine says so.
 // - With updatePosition off, the agent moves as usual but only NextPosition() shows it.
+// - A position that is not finite (NaN or infinite) is an ArgumentException in SetNextPosition
+//   and Warp; nothing moves.
 
 #include "engine/math/Vector3.h"
 #include "engine/nav/NavMesh.h"

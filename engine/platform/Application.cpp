@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSource.h"
@@ -83,7 +83,9 @@ Application::~Application() {
 }
 
 GlRenderer& Application::Renderer() {
-    assert(renderer_ && "Application: the renderer exists only while the application is open");
+    if (!renderer_) {
+        throw InvalidOperationException("Application: the renderer exists only while the application is open");
+    }
     return *renderer_;
 }
 
@@ -92,7 +94,9 @@ bool Application::HasEnded() const noexcept {
 }
 
 bool Application::Open(std::string& error) {
-    assert(!IsOpen() && "Application: already open");
+    if (IsOpen()) {
+        throw InvalidOperationException("Application::Open: already open");
+    }
     const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
     const bool userChose = chosen && *chosen;
 #if defined(__linux__)
@@ -201,7 +205,9 @@ void Application::Close() {
 }
 
 int Application::Run() {
-    assert(IsOpen() && "Application: Run needs an open application");
+    if (!IsOpen()) {
+        throw InvalidOperationException("Application::Run: the application is not open");
+    }
     while (Step()) {
     }
     if (!settings_.screenshotPath.empty() && !renderer_->Screenshot(settings_.screenshotPath)) {
@@ -211,7 +217,9 @@ int Application::Run() {
 }
 
 bool Application::Step() {
-    assert(IsOpen() && "Application: Step needs an open application");
+    if (!IsOpen()) {
+        throw InvalidOperationException("Application::Step: the application is not open");
+    }
     engine_.MakeCurrent();
     PumpEvents();
     if (HasEnded()) {

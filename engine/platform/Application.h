@@ -65,7 +65,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Opens the window, its context and the renderer; false with the reason in `error` when no
-    // OpenGL 3.3 core context can be had.
+    // OpenGL 3.3 core context can be had. Opening an open application, and Run, Step or
+    // Renderer on one that is not open, are InvalidOperationExceptions.
     bool Open(std::string& error);
     bool IsOpen() const noexcept { return renderer_ != nullptr; }
 
@@ -80,7 +81,7 @@ public:
     bool HasEnded() const noexcept;
     int FramesRun() const noexcept { return framesRun_; }
 
-    // Valid while open.
+    // Only while open.
     GlRenderer& Renderer();
     SDL_Window* Window() const noexcept { return window_; }
 

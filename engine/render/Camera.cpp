@@ -1,10 +1,10 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "engine/assets/Reflection.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Transform.h"
@@ -107,7 +107,9 @@ Matrix4x4 Camera::WorldToCameraMatrix() const {
         return worldToCamera_;
     }
     const Transform* transform = GetTransform();
-    assert(transform && "Camera: the camera is not on a scene object");
+    if (transform == nullptr) {
+        throw InvalidOperationException("Camera: the camera is not on a scene object");
+    }
     // The inverse of a rigid pose, then z flipped into OpenGL's eye space.
     Matrix4x4 view = Matrix4x4::Rotate(Quaternion::Inverse(transform->Rotation())) *
                      Matrix4x4::Translate(-transform->Position());
@@ -127,7 +129,9 @@ Matrix4x4 Camera::CameraToWorldMatrix() const {
         return worldToCamera_.Inverse();
     }
     const Transform* transform = GetTransform();
-    assert(transform && "Camera: the camera is not on a scene object");
+    if (transform == nullptr) {
+        throw InvalidOperationException("Camera: the camera is not on a scene object");
+    }
     return Matrix4x4::TRS(transform->Position(), transform->Rotation(), Vector3::One()) *
            Matrix4x4::Scale({1.0f, 1.0f, -1.0f});
 }

@@ -1,9 +1,10 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
+#include <string>
 
+#include "engine/core/Exceptions.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderAssets.h"
 
@@ -217,16 +218,22 @@ Mesh::Mesh(std::string name, std::vector<Vector3> vertices, std::vector<std::uin
       uv_(std::move(uv)),
       indices_(std::move(indices)),
       subMeshes_(std::move(subMeshes)) {
-    assert(indices_.size() % 3 == 0 && "Mesh: the index count must be a multiple of 3");
-#ifndef NDEBUG
-    for (std::uint32_t index : indices_) {
-        assert(index < vertices_.size() && "Mesh: an index is beyond the last vertex");
+    const auto fail = [this](const std::string& problem) { throw ArgumentException("Mesh '" + Name() + "': " + problem); };
+    if (indices_.size() % 3 != 0) {
+        fail("the index count " + std::to_string(indices_.size()) + " is not a multiple of 3");
     }
-#endif
-    assert((normals_.empty() || normals_.size() == vertices_.size()) &&
-           "Mesh: one normal per vertex");
-    assert((uv_.empty() || uv_.size() == vertices_.size()) &&
-           "Mesh: one texture coordinate per vertex");
+    for (std::uint32_t index : indices_) {
+        if (index >= vertices_.size()) {
+            fail("the index " + std::to_string(index) + " is beyond the last of " + std::to_string(vertices_.size()) +
+                 " vertices");
+        }
+    }
+    if (!normals_.empty() && normals_.size() != vertices_.size()) {
+        fail("there must be one normal per vertex");
+    }
+    if (!uv_.empty() && uv_.size() != vertices_.size()) {
+        fail("there must be one texture coordinate per vertex");
+    }
     if (normals_.empty()) {
         normals_ = SmoothNormals(vertices_, indices_);
     }
@@ -236,13 +243,12 @@ Mesh::Mesh(std::string name, std::vector<Vector3> vertices, std::vector<std::uin
     if (subMeshes_.empty()) {
         subMeshes_.push_back({0, static_cast<int>(indices_.size())});
     }
-#ifndef NDEBUG
     for (const SubMesh& sub : subMeshes_) {
-        assert(sub.indexStart >= 0 && sub.indexCount >= 0 && sub.indexCount % 3 == 0 &&
-               static_cast<std::size_t>(sub.indexStart + sub.indexCount) <= indices_.size() &&
-               "Mesh: a submesh lies outside the index array");
+        if (sub.indexStart < 0 || sub.indexCount < 0 || sub.indexCount % 3 != 0 ||
+            static_cast<std::size_t>(sub.indexStart) + static_cast<std::size_t>(sub.indexCount) > indices_.size()) {
+            fail("a submesh lies outside the index array");
+        }
     }
-#endif
     if (!vertices_.empty()) {
         Vector3 lo = vertices_.front(), hi = vertices_.front();
         for (const Vector3& v : vertices_) {
@@ -297,12 +303,17 @@ std::shared_ptr<Mesh> Mesh::GeneratePrimitive(PrimitiveType type) {
 }
 
 const SubMesh& Mesh::GetSubMesh(int index) const {
-    assert(index >= 0 && index < SubMeshCount() && "Mesh::GetSubMesh: no such submesh");
+    if (index < 0 || index >= SubMeshCount()) {
+        detail::ThrowIndexOutOfRange("Mesh::GetSubMesh", index, SubMeshCount());
+    }
     return subMeshes_[static_cast<std::size_t>(index)];
 }
 
 const SubMesh& Mesh::SubMeshForSlot(int slot) const {
-    assert(slot >= 0 && "Mesh::SubMeshForSlot: negative slot");
+    if (slot < 0) {
+        throw ArgumentOutOfRangeException("slot", "Mesh::SubMeshForSlot: the slot " + std::to_string(slot) +
+                                                      " is negative");
+    }
     return subMeshes_[static_cast<std::size_t>(std::min(slot, SubMeshCount() - 1))];
 }
 

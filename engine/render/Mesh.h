@@ -47,9 +47,9 @@ struct SubMesh {
 class Mesh final : public Object {
 public:
     // Normals left empty are computed (smooth, area-weighted); texture coordinates left empty are
-    // zero; submeshes left empty become one submesh over every index. Asserts on a malformed mesh:
-    // an index count that is not a multiple of 3, an index out of range, array sizes that differ
-    // from the vertex count, or submeshes outside the index array.
+    // zero; submeshes left empty become one submesh over every index. A malformed mesh is an
+    // ArgumentException: an index count that is not a multiple of 3, an index out of range, array
+    // sizes that differ from the vertex count, or submeshes outside the index array.
     Mesh(std::string name, std::vector<Vector3> vertices, std::vector<std::uint32_t> indices,
          std::vector<Vector3> normals = {}, std::vector<Vector2> uv = {},
          std::vector<SubMesh> subMeshes = {});
@@ -73,9 +73,11 @@ public:
     // Three indices per triangle, submeshes one after another.
     const std::vector<std::uint32_t>& Indices() const noexcept { return indices_; }
     int SubMeshCount() const noexcept { return static_cast<int>(subMeshes_.size()); }
+    // ArgumentOutOfRangeException unless index is in 0..SubMeshCount()-1.
     const SubMesh& GetSubMesh(int index) const;
     // The range a renderer's material slot draws: slot i draws submesh i, and slots beyond the
-    // last submesh draw the last one again (with one submesh, every slot draws the whole mesh).
+    // last submesh draw the last one again (with one submesh, every slot draws the whole mesh);
+    // a negative slot is an ArgumentOutOfRangeException.
     const SubMesh& SubMeshForSlot(int slot) const;
     // Local-space box around every vertex.
     const engine::Bounds& Bounds() const noexcept { return bounds_; }

@@ -1,9 +1,9 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
+#include "engine/core/Exceptions.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderAssets.h"
 
@@ -60,12 +60,16 @@ Sprite::Sprite(std::string name, std::shared_ptr<Texture2D> texture, engine::Rec
       pivot_(normalizedPivot.x * rect.width, normalizedPivot.y * rect.height),
       pixelsPerUnit_(pixelsPerUnit),
       border_(border) {
-    assert(texture_ && "Sprite: a sprite needs a texture");
-    assert(rect.x >= 0.0f && rect.y >= 0.0f && rect.width > 0.0f && rect.height > 0.0f &&
-           rect.xMax() <= static_cast<float>(texture_->Width()) &&
-           rect.yMax() <= static_cast<float>(texture_->Height()) &&
-           "Sprite: the rectangle leaves the texture");
-    assert(pixelsPerUnit > 0.0f && "Sprite: pixelsPerUnit must be positive");
+    if (!texture_) {
+        throw ArgumentException("Sprite '" + Name() + "': a sprite needs a texture");
+    }
+    if (!(rect.x >= 0.0f && rect.y >= 0.0f && rect.width > 0.0f && rect.height > 0.0f &&
+          rect.xMax() <= static_cast<float>(texture_->Width()) && rect.yMax() <= static_cast<float>(texture_->Height()))) {
+        throw ArgumentException("Sprite '" + Name() + "': the rectangle leaves the texture or is empty");
+    }
+    if (!(pixelsPerUnit > 0.0f)) {
+        throw ArgumentException("Sprite '" + Name() + "': pixelsPerUnit must be positive");
+    }
 }
 
 std::shared_ptr<Sprite> Sprite::LoadFromFile(const std::string& path, float pixelsPerUnit,

@@ -40,7 +40,8 @@ const char* SpriteShapeName(SpriteShape shape) noexcept;
 class Sprite final : public Object {
 public:
     // normalizedPivot is relative to the rectangle: (0, 0) its bottom-left, (0.5, 0.5) its centre.
-    // Asserts when there is no texture, the rectangle leaves the texture or pixelsPerUnit <= 0.
+    // ArgumentException when there is no texture, the rectangle leaves the texture or is empty, or
+    // pixelsPerUnit <= 0.
     Sprite(std::string name, std::shared_ptr<Texture2D> texture, engine::Rect rect,
            Vector2 normalizedPivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
            Vector4 border = {});

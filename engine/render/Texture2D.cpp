@@ -1,6 +1,5 @@
 #include "engine/render/Texture2D.h"
 
-#include <cassert>
 #include <cstring>
 #include <limits>
 
@@ -8,15 +7,20 @@
 #include <stb_image.h>
 
 #include "engine/assets/AssetError.h"
+#include "engine/core/Exceptions.h"
 
 namespace engine {
 
 Texture2D::Texture2D(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
     : Object(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)) {
-    assert(width > 0 && height > 0 && "Texture2D: the size must be positive");
-    assert(pixels_.size() ==
-               static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 &&
-           "Texture2D: rgba must hold width * height * 4 bytes");
+    if (width <= 0 || height <= 0) {
+        throw ArgumentException("Texture2D '" + Name() + "': the size " + std::to_string(width) + " x " +
+                                std::to_string(height) + " is not positive");
+    }
+    if (pixels_.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        throw ArgumentException("Texture2D '" + Name() + "': " + std::to_string(pixels_.size()) +
+                                " bytes of rgba, not width * height * 4");
+    }
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromDecoded(stbi_uc* data, int width, int height, std::string name) {
@@ -67,8 +71,12 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromMemory(std::span<const std::uint8_
 }
 
 engine::Color Texture2D::GetPixel(int x, int y) const {
-    assert(x >= 0 && x < width_ && y >= 0 && y < height_ &&
-           "Texture2D::GetPixel: outside the image");
+    if (x < 0 || x >= width_ || y < 0 || y >= height_) {
+        throw ArgumentOutOfRangeException("x, y", "Texture2D::GetPixel: (" + std::to_string(x) + ", " +
+                                                      std::to_string(y) + ") is outside the " +
+                                                      std::to_string(width_) + " x " + std::to_string(height_) +
+                                                      " image");
+    }
     const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                             static_cast<std::size_t>(x)) *
                            4;

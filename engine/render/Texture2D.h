@@ -19,7 +19,8 @@ namespace engine {
 
 class Texture2D final : public Object {
 public:
-    // rgba holds width * height * 4 bytes, bottom row first.
+    // rgba holds width * height * 4 bytes, bottom row first; a size that is not positive or does
+    // not match is an ArgumentException.
     Texture2D(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
 
     // Reads a PNG (or any image stb_image reads) as RGBA8. Throws AssetError naming the path and
@@ -32,7 +33,7 @@ public:
     int Width() const noexcept { return width_; }
     int Height() const noexcept { return height_; }
     const std::vector<std::uint8_t>& Pixels() const noexcept { return pixels_; }
-    // The pixel at column x, row y (from the bottom). Asserts when outside the image.
+    // The pixel at column x, row y (from the bottom); ArgumentOutOfRangeException outside the image.
     engine::Color GetPixel(int x, int y) const;
     // The file the pixels came from; empty for generated textures.
     const std::string& FilePath() const noexcept { return filePath_; }

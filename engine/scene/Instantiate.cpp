@@ -1,10 +1,10 @@
 #include "engine/scene/Instantiate.h"
 
-#include <cassert>
 #include <memory>
 #include <vector>
 
 #include "engine/assets/SerializationContext.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -34,7 +34,10 @@ public:
                     target = copy->transform_;
                 }
             } else {
-                assert(type.create && "Instantiate: a component type without a default constructor");
+                if (!type.create) {
+                    throw ArgumentException("Instantiate: the component type '" + type.name + "' of '" +
+                                            original.Name() + "' cannot be created");
+                }
                 std::unique_ptr<Component> made(static_cast<Component*>(type.create()));
                 target = made.get();
                 made->owner_ = copy.get();
@@ -54,15 +57,23 @@ public:
         return copy;
     }
 
-    static void Attach(std::unique_ptr<SceneObject> copy, Transform* parent) {
+    // Puts the copy into the scene (under `parent`, or at the top of the active scene) switched
+    // off, runs `place`, then switches it on as the original was: Awake and OnEnable of its
+    // components see the placement the caller asked for.
+    template <class Place>
+    static void Attach(std::unique_ptr<SceneObject> copy, Transform* parent, Place&& place) {
+        SceneObject* raw = copy.get();
+        const bool activeSelf = raw->activeSelf_;
+        raw->activeSelf_ = false;
         if (parent) {
             parent->GetSceneObject()->AdoptChild(std::move(copy));
-            return;
+        } else {
+            Scene& scene = SceneManager::Instance().ActiveScene();
+            raw->SetSceneRecursive(&scene);
+            scene.roots_.push_back(std::move(copy));
         }
-        SceneObject* raw = copy.get();
-        Scene& scene = SceneManager::Instance().ActiveScene();
-        raw->SetSceneRecursive(&scene);
-        scene.roots_.push_back(std::move(copy));
+        place();
+        raw->activeSelf_ = activeSelf;
         raw->RefreshActiveInHierarchy();
     }
 };
@@ -93,13 +104,14 @@ SceneObject* InstantiateObject(const SceneObject& original, const InstantiatePar
     Transform* transform = raw->GetTransform();
     const Vector3 originalWorldPosition = original.GetTransform()->Position();
     const Quaternion originalWorldRotation = original.GetTransform()->Rotation();
-    Instantiator::Attach(std::move(copy), params.parent);
-    if (params.position || params.rotation) {
-        transform->SetPositionAndRotation(params.position.value_or(originalWorldPosition),
-                                          params.rotation.value_or(originalWorldRotation));
-    } else if (params.worldPositionStays && params.parent) {
-        transform->SetPositionAndRotation(originalWorldPosition, originalWorldRotation);
-    }
+    Instantiator::Attach(std::move(copy), params.parent, [&] {
+        if (params.position || params.rotation) {
+            transform->SetPositionAndRotation(params.position.value_or(originalWorldPosition),
+                                              params.rotation.value_or(originalWorldRotation));
+        } else if (params.worldPositionStays && params.parent) {
+            transform->SetPositionAndRotation(originalWorldPosition, originalWorldRotation);
+        }
+    });
     return raw;
 }
 

@@ -6,7 +6,9 @@
 // copy, references outside it are kept. The original is untouched. The copy is built outside the
 // scene; when an injector is given, every component of the copy that declares Construct is
 // injected (parents first, components in order) before the copy enters the scene, so injection
-// comes before Awake, OnEnable and Start.
+// comes before Awake, OnEnable and Start. The copy is placed (a given position and rotation, or
+// the original's world placement when it stays) before it is switched on, so Awake and OnEnable
+// see where it stands.
 
 #include <optional>
 

@@ -1,8 +1,11 @@
 #include "engine/scene/Object.h"
 
 #include <atomic>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Exceptions.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -10,6 +13,11 @@ namespace engine {
 namespace {
 std::atomic<int> g_nextInstanceId{1};
 }  // namespace
+
+void detail::ThrowEmptyRef(std::string_view typeName, bool destroyed) {
+    throw InvalidOperationException("Ref<" + std::string(typeName) + ">: " +
+                                    (destroyed ? "the object has been destroyed" : "the reference was never set"));
+}
 
 Object::Object(std::string name)
     : handle_(std::make_shared<detail::ObjectHandle>()), name_(std::move(name)), instanceId_(g_nextInstanceId++) {

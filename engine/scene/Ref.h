@@ -1,16 +1,22 @@
 #pragma once
 // Ref<T>: a weak reference to an engine object. It reads as empty (== nullptr, false) once the
 // object has been destroyed, the way the engine's destroyed-object test works. Copying a Ref is
-// cheap; it never keeps the object alive.
+// cheap; it never keeps the object alive. Reaching through an empty Ref (-> or *) throws
+// InvalidOperationException, naming the type and whether the object was destroyed or never set.
 
-#include <cassert>
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 
+#include "engine/core/TypeName.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
+
+namespace detail {
+[[noreturn]] void ThrowEmptyRef(std::string_view typeName, bool destroyed);
+}  // namespace detail
 
 template <class T>
 class Ref {
@@ -31,7 +37,9 @@ public:
     }
     T* operator->() const {
         T* object = Get();
-        assert(object && "Ref: the object is destroyed or was never set");
+        if (object == nullptr) [[unlikely]] {
+            detail::ThrowEmptyRef(SimpleTypeName<T>(), handle_ != nullptr);
+        }
         return object;
     }
     T& operator*() const { return *operator->(); }

@@ -1,9 +1,9 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -65,11 +65,12 @@ void SceneManager::SwitchScene() {
     std::unique_ptr<Scene> old = std::move(active_);
     old->loaded_ = false;
     active_ = std::make_unique<Scene>(name);
-    sceneUnloaded_.Raise(*old);
+    // Each listener is guarded: one that throws is reported, and the others and the build go on.
+    sceneUnloaded_.RaiseEach([&](const auto& listener) { CallGuarded([&] { listener(*old); }); });
     old.reset();
     SceneBuilder build = builder->second;
     CallGuarded([&] { build(*active_); });
-    sceneLoaded_.Raise(*active_);
+    sceneLoaded_.RaiseEach([&](const auto& listener) { CallGuarded([&] { listener(*active_); }); });
 }
 
 void SceneManager::UnloadScene(Scene& scene) {
@@ -84,7 +85,9 @@ void SceneManager::DontDestroyOnLoad(SceneObject* object) {
     if (!object || object->GetScene() == persistent_.get()) {
         return;
     }
-    assert(object->Parent() == nullptr && "DontDestroyOnLoad: only root objects are kept across loads");
+    if (object->Parent() != nullptr || object->GetScene() == nullptr) {
+        throw ArgumentException("DontDestroyOnLoad: '" + object->Name() + "' is not a root object of a scene");
+    }
     std::unique_ptr<SceneObject> self = object->Release();
     object->SetSceneRecursive(persistent_.get());
     persistent_->roots_.push_back(std::move(self));

@@ -4,7 +4,9 @@
 // Scenes are built by code registered under a name. LoadScene(name) switches in single mode at
 // the start of the next frame (the frame loop's scene-switch slot): every object of the loaded
 // scenes except those kept across loads is destroyed (OnDisable, then OnDestroy), the
-// scene-unloaded notification is raised, then the new scene becomes active and its builder runs.
+// scene-unloaded notification is raised, then the new scene becomes active and its builder runs,
+// then the scene-loaded notification is raised. A listener or builder that throws is reported as
+// an uncaught frame error; the other listeners and the build still run.
 // Before any load an empty scene is active, so objects can be made at once (tests do).
 //
 // Frame slots driven here: component Start (ComponentStart), component Update (ComponentUpdate)
@@ -47,7 +49,8 @@ public:
     void LoadScene(std::string_view name);
     Scene& ActiveScene() const noexcept { return *active_; }
     Scene& PersistentScene() const noexcept { return *persistent_; }
-    // Moves a root object (and its children) into the scene kept across loads.
+    // Moves a root object (and its children) into the scene kept across loads; anything but a
+    // root object of a scene is an ArgumentException.
     void DontDestroyOnLoad(SceneObject* object);
 
     Event<Scene&>& SceneUnloaded() noexcept { return sceneUnloaded_; }

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -106,7 +107,9 @@ void SceneObject::DeactivateComponent(Component& component) {
 }
 
 Component* SceneObject::AddComponent(const TypeInfo& type) {
-    assert(type.kind == TypeKind::Component && type.create && "AddComponent: not a creatable component type");
+    if (type.kind != TypeKind::Component || !type.create) {
+        throw ArgumentException("AddComponent: '" + type.name + "' is not a component type the engine can create");
+    }
     std::unique_ptr<Component> component(static_cast<Component*>(type.create()));
     return AttachComponent(std::move(component), type);
 }
@@ -159,7 +162,9 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
 }
 
 SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
-    assert(child && child->scene_ == nullptr && child->parent_ == nullptr && "AddChild: the child must be detached");
+    if (!child || child->scene_ != nullptr || child->parent_ != nullptr) {
+        throw ArgumentException("AddChild: the child of '" + Name() + "' must be a detached object");
+    }
     SceneObject* raw = child.get();
     AdoptChild(std::move(child));
     return raw;

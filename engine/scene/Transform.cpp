@@ -1,9 +1,10 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
-#include <cassert>
+#include <string>
 
 #include "engine/assets/Reflection.h"
+#include "engine/core/Exceptions.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -159,13 +160,20 @@ Transform* Transform::Parent() const noexcept {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneObject* owner = GetSceneObject();
-    assert(owner && "SetParent: a transform without an object");
+    if (owner == nullptr || (parent != nullptr && parent->GetSceneObject() == nullptr)) {
+        throw InvalidOperationException("Transform::SetParent: a transform without an object cannot be parented");
+    }
     if (Parent() == parent) {
         return;
     }
-    assert((owner->Parent() != nullptr || owner->GetScene() != nullptr) &&
-           "SetParent: a detached root is owned by its creator");
-    assert((parent == nullptr || !parent->IsChildOf(*this)) && "SetParent: would make a cycle");
+    if (owner->Parent() == nullptr && owner->GetScene() == nullptr) {
+        throw InvalidOperationException("Transform::SetParent: '" + owner->Name() +
+                                        "' is a detached root, owned by its creator");
+    }
+    if (parent != nullptr && parent->IsChildOf(*this)) {
+        throw ArgumentException("Transform::SetParent: '" + parent->GetSceneObject()->Name() + "' is '" +
+                                owner->Name() + "' or one of its descendants, which would make a cycle");
+    }
     const Vector3 worldPosition = Position();
     const Quaternion worldRotation = Rotation();
     const Vector3 worldScale = LossyScale();
@@ -196,7 +204,11 @@ int Transform::ChildCount() const noexcept {
 
 Transform* Transform::GetChild(int index) const {
     const SceneObject* owner = GetSceneObject();
-    assert(owner && index >= 0 && index < ChildCount() && "GetChild: index out of range");
+    if (owner == nullptr || index < 0 || index >= ChildCount()) {
+        throw ArgumentOutOfRangeException(
+            "index", "Transform::GetChild: index " + std::to_string(index) + " is outside 0.." +
+                         std::to_string(ChildCount() - 1) + " (" + std::to_string(ChildCount()) + " children)");
+    }
     return owner->Children()[static_cast<std::size_t>(index)]->GetTransform();
 }
 

@@ -74,9 +74,12 @@ public:
     // Hierarchy.
     Transform* Parent() const noexcept;
     // Moves the object under `parent` (none: to the top of its scene), keeping its world placement
-    // when worldPositionStays. An object outside every scene can be parented only by the engine.
+    // when worldPositionStays. An object outside every scene can be parented only by the engine
+    // (InvalidOperationException); a parent that is the object itself or one of its descendants
+    // is an ArgumentException.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const noexcept;
+    // ArgumentOutOfRangeException unless index is in 0..ChildCount()-1.
     Transform* GetChild(int index) const;
     // The descendant at a '/'-separated path of child names, or null.
     Transform* Find(std::string_view path) const;

@@ -2,7 +2,8 @@
 // Lazy<T>: a task made once, on demand. The factory runs on the first co_await (or Task() call),
 // and every await shares that one run: its result, or its error. A factory that throws instead of
 // returning a task counts as a run that failed with that error. Not copyable: share it by
-// reference. The factory must not await the same Lazy while it starts.
+// reference. A factory that awaits the same Lazy while it starts gets an InvalidOperationException
+// there (and the run fails with it, unless the factory catches it).
 
 #include <cassert>
 #include <exception>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/Exceptions.h"
 #include "engine/tasks/Task.h"
 
 namespace engine {
@@ -28,7 +30,9 @@ public:
     // The shared task, started on the first call.
     engine::Task<T> Task() {
         if (!task_.IsValid()) {
-            assert(!starting_ && "a Lazy awaited by its own factory");
+            if (starting_) {
+                throw InvalidOperationException("Lazy: awaited by its own factory while it starts");
+            }
             starting_ = true;
             try {
                 task_ = factory_();

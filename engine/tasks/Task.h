@@ -30,7 +30,6 @@
 //   the coroutine uses after its first suspension as parameters (or keep the lambda alive).
 // - Single-threaded: tasks are created, awaited and completed on the engine's thread.
 
-#include <cassert>
 #include <concepts>
 #include <coroutine>
 #include <exception>
@@ -48,6 +47,10 @@ template <class T>
 class TaskCompletionSource;
 
 namespace detail {
+
+// Out of line, so that each check stays one compare and branch.
+[[noreturn]] void ThrowEmptyTask();
+[[noreturn]] void ThrowNotCompleted();
 
 template <class T, bool MoveResult>
 class TaskAwaiter {
@@ -138,21 +141,20 @@ public:
 template <class T>
 class TaskHandle {
 public:
-    // False for a default-constructed (or moved-from) task, which must not be used otherwise.
+    // False for a default-constructed (or moved-from) task; any other use of one is an
+    // InvalidOperationException.
     bool IsValid() const noexcept { return state_ != nullptr; }
-    bool IsCompleted() const noexcept { return State().IsCompleted(); }
-    bool IsFaulted() const noexcept { return State().Status() == TaskStatus::Faulted; }
-    bool IsCanceled() const noexcept { return State().Status() == TaskStatus::Canceled; }
+    bool IsCompleted() const { return State().IsCompleted(); }
+    bool IsFaulted() const { return State().Status() == TaskStatus::Faulted; }
+    bool IsCanceled() const { return State().Status() == TaskStatus::Canceled; }
     // The error of a faulted or cancelled task (null otherwise); reading it observes it.
-    std::exception_ptr Exception() const noexcept { return State().Error(); }
+    std::exception_ptr Exception() const { return State().Error(); }
 
     // Drops this reference on purpose; the coroutine runs on, and its error is reported.
     void Forget() noexcept { Reset(); }
 
-    TaskAwaiter<T, false> operator co_await() const& noexcept {
-        return TaskAwaiter<T, false>(&State());
-    }
-    TaskAwaiter<T, true> operator co_await() && noexcept { return TaskAwaiter<T, true>(&State()); }
+    TaskAwaiter<T, false> operator co_await() const& { return TaskAwaiter<T, false>(&State()); }
+    TaskAwaiter<T, true> operator co_await() && { return TaskAwaiter<T, true>(&State()); }
 
 protected:
     TaskHandle() noexcept = default;
@@ -180,8 +182,10 @@ protected:
             state->Release();
         }
     }
-    TaskState<T>& State() const noexcept {
-        assert(state_ != nullptr && "use of an empty task");
+    TaskState<T>& State() const {
+        if (state_ == nullptr) [[unlikely]] {
+            ThrowEmptyTask();
+        }
         return *state_;
     }
 
@@ -210,10 +214,13 @@ public:
         return Task(state);
     }
 
-    // Pre: completed. The result of a successful task; rethrows the error of a faulted or
-    // cancelled one. The reference is valid while the task is referred to.
+    // The result of a successful task; rethrows the error of a faulted or cancelled one, and is
+    // an InvalidOperationException while the task runs. The reference is valid while the task is
+    // referred to.
     const T& Result() const {
-        assert(this->IsCompleted() && "Result() of a task that has not completed");
+        if (!this->IsCompleted()) {
+            detail::ThrowNotCompleted();
+        }
         this->State().RethrowIfFailed();
         return this->State().Value();
     }
@@ -234,9 +241,12 @@ public:
     static Task CompletedTask();
     static Task FromException(std::exception_ptr error);
 
-    // Pre: completed. Rethrows the error of a faulted or cancelled task.
+    // Rethrows the error of a faulted or cancelled task; an InvalidOperationException while the
+    // task runs.
     void Result() const {
-        assert(IsCompleted() && "Result() of a task that has not completed");
+        if (!IsCompleted()) {
+            detail::ThrowNotCompleted();
+        }
         State().RethrowIfFailed();
     }
 

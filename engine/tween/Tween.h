@@ -26,7 +26,8 @@
 // an uncaught frame error and the tween is dropped quietly.
 //
 // Safe mode is on unless Tween::Init(false) turns it off. Without it the manager never looks at
-// targets, and a setter that touches a destroyed object is a bug (the helpers' setters assert).
+// targets, and a setter that touches a destroyed object is a bug (the helpers' getters and setters
+// reach it through Ref, which throws: the error is reported and the tween dropped).
 // Init may run more than once; a later call with another setting switches and logs a warning.
 //
 // Handles. A Tween is a small copyable handle shared with the manager; a default one is empty
@@ -84,7 +85,8 @@ public:
     static engine::Sequence DelayedCall(float seconds, std::function<void()> callback,
                                         bool ignoreTimeScale = false);
 
-    // Kills every tween of the target, nested ones included; returns how many.
+    // Kills every tween of the target, nested ones included; returns how many. Each runs OnKill,
+    // and OnComplete only when `complete` jumps it to the end first.
     static int Kill(const Object* target, bool complete = false);
     template <class T>
     static int Kill(const Ref<T>& target, bool complete = false) {

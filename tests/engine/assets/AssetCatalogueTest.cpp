@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <utility>
 #include <fstream>
 #include <string>
 
@@ -9,9 +12,13 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Reflection.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tasks/FrameAwaitable.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/TaskScheduler.h"
 
 namespace engine {
 namespace {
@@ -51,6 +58,17 @@ namespace engine {
 namespace {
 ENGINE_REGISTER_COMPONENT(Marker)
 ENGINE_REGISTER_DATA_ASSET(Settings)
+
+// Runs a callback from its Start.
+class Starter : public Component {
+public:
+    static void Reflect(TypeBuilder<Starter>&) {}
+    std::function<void()> onStart;
+
+protected:
+    void Start() override { onStart(); }
+};
+ENGINE_REGISTER_COMPONENT(Starter)
 
 class AssetCatalogueTest : public ::testing::Test {
 protected:
@@ -110,6 +128,119 @@ TEST_F(AssetCatalogueTest, ALoadCompletesInTheNextFrameWithTheTemplate) {
     AssetHandle again = catalogue().LoadAssetAsync<SceneObject>("guid-Enemy");
     engine.Tick(0.02);
     EXPECT_EQ(again.Result(), handle.Result());
+}
+
+// Each case arranges for `start` to run once, in some frame, from one place of the frame loop.
+// It may make the catalogue itself where the order of the facilities matters.
+struct LoadStart {
+    const char* where;
+    std::function<void(Engine&, std::function<void()> start)> arrange;
+};
+
+Task<> StartAfterAYield(std::function<void()> start) {
+    co_await Yield();
+    start();
+}
+
+TEST(AssetLoadTiming, AFirstLoadNeverCompletesInTheFrameThatStartsIt) {
+    const LoadStart cases[] = {
+        {"between frames", [](Engine&, std::function<void()> start) { start(); }},
+        {"a scene build",
+         [](Engine&, std::function<void()> start) {
+             SceneManager::Instance().RegisterScene("Level", [start](Scene&) { start(); });
+             SceneManager::Instance().LoadScene("Level");
+         }},
+        {"a fixed step",
+         [](Engine& engine, std::function<void()> start) {
+             engine.AddHook(FrameSlot::FixedStep, [start, done = false]() mutable {
+                 if (!std::exchange(done, true)) {
+                     start();
+                 }
+             });
+         }},
+        {"a component's start",
+         [](Engine&, std::function<void()> start) {
+             SceneObject::Create("Starter")->AddComponent<Starter>()->onStart = start;
+         }},
+        {"an earlier hook of the tasks slot",
+         [](Engine& engine, std::function<void()> start) {
+             engine.AddHook(FrameSlot::Tasks, [start, done = false]() mutable {
+                 if (!std::exchange(done, true)) {
+                     start();
+                 }
+             });
+         }},
+        {"a continuation, the scheduler made first",
+         [](Engine& engine, std::function<void()> start) {
+             engine.GetFacility<TaskScheduler>();
+             engine.GetFacility<AssetCatalogue>();
+             StartAfterAYield(start).Forget();
+         }},
+        {"a continuation, the catalogue made first",
+         [](Engine& engine, std::function<void()> start) {
+             engine.GetFacility<AssetCatalogue>();
+             engine.GetFacility<TaskScheduler>();
+             StartAfterAYield(start).Forget();
+         }},
+    };
+    for (const LoadStart& c : cases) {
+        SCOPED_TRACE(c.where);
+        Engine engine;
+        AssetHandle handle;
+        int startedIn = -1;
+        int completedIn = -1;
+        c.arrange(engine, [&] {
+            startedIn = engine.FrameCount();
+            handle = AssetCatalogue::Instance().LoadAssetAsync<Settings>("Settings");
+            handle.OnCompleted([&] { completedIn = engine.FrameCount(); });
+        });
+        engine.GetFacility<AssetCatalogue>().AddAsset("Settings", std::make_shared<Settings>());
+        for (int frame = 1; frame <= 4 && completedIn < 0; ++frame) {
+            engine.Tick(0.02);
+        }
+        ASSERT_GE(startedIn, 0);
+        EXPECT_EQ(completedIn, startedIn + 1) << "started in frame " << startedIn;
+        EXPECT_NE(handle.ResultAs<Settings>(), nullptr);
+    }
+}
+
+TEST_F(AssetCatalogueTest, AFinishedLoadAnswersWithinTheCall) {
+    catalogue().AddAsset("Settings", std::make_shared<Settings>());
+    AssetHandle handle = catalogue().LoadAssetAsync<Settings>("Settings");
+    engine.Tick(0.02);
+    ASSERT_TRUE(handle.IsDone());
+    bool called = false;
+    handle.OnCompleted([&] { called = true; });
+    EXPECT_TRUE(called);
+    Task<std::shared_ptr<Object>> wait = handle.WaitAsync();
+    ASSERT_TRUE(wait.IsCompleted());
+    EXPECT_EQ(wait.Result().get(), handle.Result());
+}
+
+TEST_F(AssetCatalogueTest, ACallbackThatThrowsIsLoggedAndTheOtherLoadsOfItsPassComplete) {
+    catalogue().AddAsset("A", std::make_shared<Settings>());
+    catalogue().AddAsset("B", std::make_shared<Settings>());
+    int errors = 0;
+    auto listening = engine.UncaughtErrors().Connect([&](const std::exception_ptr&, ErrorSource) { ++errors; });
+    AssetHandle first = catalogue().LoadAssetAsync<Settings>("A");
+    AssetHandle second = catalogue().LoadAssetAsync<Settings>("B");
+    std::vector<std::string> heard;
+    first.OnCompleted([&] {
+        heard.push_back("A throws");
+        throw std::runtime_error("a callback failed");
+    });
+    first.OnCompleted([&] { heard.push_back("A"); });
+    bool waited = false;
+    auto wait = [](AssetHandle h, bool& done) -> Task<> {
+        co_await h.WaitAsync();
+        done = true;
+    };
+    wait(second, waited).Forget();
+    engine.Tick(0.02);
+    EXPECT_EQ(heard, (std::vector<std::string>{"A throws", "A"}));
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(second.IsDone());
+    EXPECT_TRUE(waited) << "the wait on the other load of the pass goes on";
 }
 
 TEST_F(AssetCatalogueTest, AwaitingAFailedLoadRethrowsItsError) {

@@ -18,6 +18,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -159,6 +160,14 @@ TEST_F(AudioSourceTest, AOneShotPlaysBesideTheMainClipAndEndsAlone) {
     Quarters(2);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_EQ(AudioDevice::Instance().ActiveVoiceCount(), 1);
+}
+
+TEST(AudioClipTest, AClipWithBadChannelsRateOrSamplesIsRefused) {
+    EXPECT_THROW(AudioClip::Create("None", std::vector<float>(4), 0, 8000), ArgumentException);
+    EXPECT_THROW(AudioClip::Create("Many", std::vector<float>(6), 3, 8000), ArgumentException);
+    EXPECT_THROW(AudioClip::Create("Still", std::vector<float>(4), 1, 0), ArgumentException);
+    EXPECT_THROW(AudioClip::Create("Odd", std::vector<float>(3), 2, 8000), ArgumentException);
+    EXPECT_EQ(AudioClip::Create("Fine", std::vector<float>(4), 2, 8000)->Samples(), 2);
 }
 
 // The real device's mixing, driven directly: CI only has the silent device.

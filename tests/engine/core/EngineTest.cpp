@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -149,6 +150,7 @@ TEST(Engine, TheNewestLiveEngineIsCurrent) {
     EXPECT_EQ(&Engine::Current(), first.get());
     first.reset();
     EXPECT_EQ(Engine::TryCurrent(), nullptr);
+    EXPECT_THROW(Engine::Current(), InvalidOperationException);
 }
 
 }  // namespace

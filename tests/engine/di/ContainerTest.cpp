@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Exceptions.h"
 #include "engine/di/Container.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::ThrowsMessage;
 
 struct Recorder {
     std::vector<std::string> created;
@@ -329,6 +331,11 @@ public:
     Throwing() { throw std::domain_error("no device"); }
 };
 
+class DisposesItsContainer final {
+public:
+    ENGINE_INJECT(DisposesItsContainer(std::shared_ptr<Container> container)) { container->Dispose(); }
+};
+
 std::string ErrorOf(const std::function<void()>& action) {
     try {
         action();
@@ -374,6 +381,18 @@ TEST(ContainerErrors, NameTheTypesInvolved) {
 
     c->Dispose();
     EXPECT_THAT(ErrorOf([&] { c->Resolve<IService>(); }), HasSubstr("disposed"));
+}
+
+TEST(ContainerErrors, MisuseThatWouldFreeWhatIsInUseIsRefused) {
+    auto c = Container::Create();
+    EXPECT_THAT([&] { c->BindInstance(std::shared_ptr<Service>()); },
+                ThrowsMessage<ArgumentException>(HasSubstr("a null instance of Service")));
+    c->Bind<DisposesItsContainer>().ToSelf().AsSingle();
+    EXPECT_THAT([&] { c->Resolve<DisposesItsContainer>(); },
+                ThrowsMessage<InvalidOperationException>(HasSubstr("called from a constructor that the container is running")));
+    EXPECT_FALSE(c->IsDisposed());
+    c->Dispose();
+    EXPECT_TRUE(c->IsDisposed());
 }
 
 TEST(ContainerErrors, ConstructorExceptionsPropagateUnchangedAndNothingIsKept) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "Components.h"
@@ -104,6 +105,22 @@ TEST_F(FilterTest, ASystemMayDeleteTheComponentItWalksOverOrTheEntity) {
     EXPECT_EQ(visited, e);
     EXPECT_EQ(living->GetEntitiesCount(), 0);
     EXPECT_TRUE(Members(*living).empty());
+}
+
+TEST_F(FilterTest, AWalkLeftByAnExceptionEndsAndAppliesWhatItHeldBack) {
+    auto living = world.Filter<Position>().Inc<Health>().End();
+    const std::vector<int> e = MakeLiving(3);
+    try {
+        for (int entity : *living) {
+            health->Del(entity);
+            health->Get(entity);  // a missing component: the walk is left here
+        }
+        ADD_FAILURE() << "Get of a deleted component must throw";
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(Members(*living), (std::vector<int>{e[2], e[1]})) << "the held-back leave was applied";
+    health->Del(e[1]);
+    EXPECT_EQ(Members(*living), (std::vector<int>{e[2]})) << "no walk is left in progress";
 }
 
 TEST_F(FilterTest, ChangesDuringNestedWalksAreHeldBackUntilTheLastWalkEndsAndAppliedInOrder) {

@@ -1,5 +1,6 @@
 #include "engine/ecs/World.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "Components.h"
+#include "engine/core/Exceptions.h"
 #include "engine/ecs/IWorldEventListener.h"
 
 namespace engine {
@@ -356,18 +358,40 @@ TEST(WorldListeners, AreToldOfEveryStructuralChangeInOrder) {
     EXPECT_TRUE(removed.events.empty());
 }
 
-#ifndef NDEBUG
-TEST(WorldDeathTest, ProgrammerErrorsAssert) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST(WorldMisuse, RaisesTheEnginesExceptionsInEveryBuild) {
+    using ::testing::HasSubstr;
+    using ::testing::ThrowsMessage;
     World world;
     auto positions = world.GetPool<Position>();
     const int e = world.NewEntity();
-    positions->Add(e);
-    EXPECT_DEATH(positions->Add(e), "already has this component");
-    EXPECT_DEATH(world.GetPool<Health>()->Get(e), "does not have this component");
+    positions->Add(e).x = 1.0f;
     const int gone = world.NewEntity();
+    const PackedEntity stale = world.PackEntity(gone);
     world.DelEntity(gone);
-    EXPECT_DEATH(positions->Add(gone), "not alive");
+    auto filter = world.Filter<Position>().End(512);
+
+    EXPECT_THAT([&] { positions->Add(e); }, ThrowsMessage<InvalidOperationException>(HasSubstr("entity 0 already has a Position")));
+    EXPECT_THAT([&] { world.GetPool<Health>()->Get(e); }, ThrowsMessage<InvalidOperationException>(HasSubstr("Pool<Health>::Get: entity 0 has no Health")));
+    EXPECT_THAT([&] { positions->Get(gone); }, ThrowsMessage<InvalidOperationException>(HasSubstr("has no Position")));
+    for (int bad : {gone, -1, 100000}) {
+        EXPECT_THAT([&] { positions->Add(bad); }, ThrowsMessage<ArgumentException>(HasSubstr("is not alive"))) << bad;
+        EXPECT_THAT([&] { world.DelEntity(bad); }, ThrowsMessage<ArgumentException>(HasSubstr("is not alive"))) << bad;
+    }
+    EXPECT_THAT([&] { world.UnpackEntity(stale); }, ThrowsMessage<ArgumentException>(HasSubstr("does not name a live entity")));
+    for (int index : {-1, 1}) {
+        EXPECT_THAT([&] { (*filter)[index]; }, ThrowsMessage<ArgumentOutOfRangeException>(HasSubstr("Filter: index " + std::to_string(index) + " is outside 0..0")));
+    }
+    EXPECT_THROW(world.AddEventListener(nullptr), ArgumentException);
+    // Nothing was changed by the failed calls.
+    EXPECT_EQ(positions->Get(e).x, 1.0f);
+    EXPECT_EQ(filter->GetEntitiesCount(), 1);
+    EXPECT_EQ((*filter)[0], e);
+}
+
+#ifndef NDEBUG
+TEST(WorldDeathTest, ContradictoryFilterTermsAssert) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    World world;
     EXPECT_DEATH(world.Filter<Position>().Exc<Position>().End(), "both included and excluded");
 }
 #endif

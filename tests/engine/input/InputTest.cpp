@@ -1,9 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
@@ -178,6 +180,25 @@ TEST_F(InputTest, AnUnknownAxisReadsZeroAndIsReportedOncePerName) {
     EXPECT_EQ(Input::GetAxis("Jump"), 0.0f);
     EXPECT_EQ(log.Count(LogLevel::Error, "Mouse X"), 1);
     EXPECT_EQ(log.Count(LogLevel::Error, "Jump"), 1);
+}
+
+TEST_F(InputTest, ATouchIndexOrPointerButtonOutOfRangeIsAnException) {
+    using ::testing::HasSubstr;
+    using ::testing::ThrowsMessage;
+    script.BeginTouch(7, {100, 100});
+    engine.Tick(kFrame);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    for (int index : {-1, 1}) {
+        EXPECT_THAT([&] { Input::GetTouch(index); },
+                    ThrowsMessage<ArgumentOutOfRangeException>(HasSubstr("GetTouch: index " + std::to_string(index) + " is outside 0..0")));
+    }
+    for (int button : {-1, kMouseButtonCount}) {
+        EXPECT_THAT([&] { Input::GetMouseButtonDown(button); },
+                    ThrowsMessage<ArgumentOutOfRangeException>(HasSubstr("there is no pointer button " + std::to_string(button))));
+        EXPECT_THROW(Input::GetMouseButton(button), ArgumentOutOfRangeException);
+        EXPECT_THROW(Input::GetMouseButtonUp(button), ArgumentOutOfRangeException);
+    }
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 7);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <type_traits>
+#include <utility>
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/core/Exceptions.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -44,6 +46,11 @@ TEST(Matrix4x4, LayoutIsColumnMajorWithRowColumnAccess) {
     EXPECT_EQ(Matrix4x4(g), m);
     const Vector4 v{1, -2, 3, 1};
     EXPECT_EQ(Vector4(g * v.ToGlm()), m * v);
+
+    for (auto [row, col] : {std::pair{4, 0}, std::pair{0, 4}, std::pair{-1, 0}, std::pair{0, -1}}) {
+        EXPECT_THROW(m(row, col), ArgumentOutOfRangeException) << row << ", " << col;
+    }
+    EXPECT_THROW(m.GetColumn(4), ArgumentOutOfRangeException);
 }
 
 TEST(Matrix4x4, TrsMovesPointsAndInvertsBack) {

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "engine/core/Exceptions.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -251,6 +252,12 @@ TEST(Vector, ConversionsIndexingAndPrinting) {
     std::ostringstream out;
     out << Vector3{1.5f, -2.0f, 0.0f} << ' ' << Vector2{1, 2};
     EXPECT_EQ(out.str(), "(1.5, -2, 0) (1, 2)");
+
+    for (int index : {-1, 3}) {
+        EXPECT_THROW(v[index], ArgumentOutOfRangeException) << index;
+    }
+    EXPECT_THROW(Vector2()[2], ArgumentOutOfRangeException);
+    EXPECT_THROW(Vector4()[4], ArgumentOutOfRangeException);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavMesh.h"
@@ -197,6 +198,10 @@ TEST(NavMeshTest, WithoutSourcesAgentsMoveStraightWithOneWarning) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "no navigation mesh"), 1);
     EXPECT_EQ(NavMesh::Instance().Agents().size(), 2u);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_THROW(first->SetNextPosition({nan, 0.0f, 0.0f}), ArgumentException);
+    EXPECT_THROW(first->Warp({0.0f, std::numeric_limits<float>::infinity(), 0.0f}), ArgumentException);
+    ExpectNear(PositionOf(first), {-4.0f, 0.0f, 0.0f}, 1e-6f);
     second->SetEnabled(false);
     EXPECT_EQ(NavMesh::Instance().Agents().size(), 1u);
 }

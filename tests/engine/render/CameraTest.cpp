@@ -4,6 +4,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -167,6 +168,10 @@ TEST_F(CameraTest, MatricesFollowTheViewRuleUntilSet) {
     EXPECT_EQ(camera->CullingMatrix(), culling);
     camera->ResetCullingMatrix();
     EXPECT_EQ(camera->CullingMatrix(), camera->ProjectionMatrix() * expectedView);
+
+    const Camera loose;  // on no object: there is no view to derive
+    EXPECT_THROW(loose.WorldToCameraMatrix(), InvalidOperationException);
+    EXPECT_THROW(loose.ScreenToWorldPoint({1.0f, 1.0f, 1.0f}), InvalidOperationException);
 }
 
 TEST_F(CameraTest, ScreenPointToRayStartsOnTheNearPlane) {

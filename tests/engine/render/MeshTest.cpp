@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Exceptions.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/Ref.h"
@@ -128,6 +130,29 @@ TEST(Mesh, MadeFromArrays) {
     EXPECT_EQ(split.SubMeshForSlot(0).indexStart, 0);
     EXPECT_EQ(split.SubMeshForSlot(1).indexStart, 6);
     EXPECT_EQ(split.SubMeshForSlot(2).indexStart, 6) << "extra slots draw the last submesh again";
+    EXPECT_THROW(split.GetSubMesh(2), ArgumentOutOfRangeException);
+    EXPECT_THROW(split.SubMeshForSlot(-1), ArgumentOutOfRangeException);
+}
+
+TEST(Mesh, AMalformedMeshIsRefusedInEveryBuild) {
+    const std::vector<Vector3> triangle = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    struct Case {
+        std::vector<std::uint32_t> indices;
+        std::vector<Vector3> normals;
+        std::vector<SubMesh> subMeshes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{0, 1}, {}, {}, "not a multiple of 3"},
+        {{0, 1, 3}, {}, {}, "the index 3 is beyond the last of 3 vertices"},
+        {{0, 1, 2}, {{0, 1, 0}}, {}, "one normal per vertex"},
+        {{0, 1, 2}, {}, {{0, 6}}, "a submesh lies outside the index array"},
+        {{0, 1, 2}, {}, {{-3, 3}}, "a submesh lies outside the index array"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT([&] { Mesh("Bad", triangle, c.indices, c.normals, {}, c.subMeshes); },
+                    ::testing::ThrowsMessage<ArgumentException>(::testing::HasSubstr(c.expected)));
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -10,8 +13,10 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Exceptions.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -89,6 +94,18 @@ TEST(Sprite, LoadsImageFilesBottomRowFirst) {
         EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(Sprite, BadTexturesAndRectanglesAreRefusedInEveryBuild) {
+    auto texture = std::make_shared<Texture2D>("Square", 2, 2, std::vector<std::uint8_t>(16, 255));
+    for (auto [x, y] : {std::pair{2, 0}, std::pair{0, 2}, std::pair{-1, 0}}) {
+        EXPECT_THROW(texture->GetPixel(x, y), ArgumentOutOfRangeException) << x << ", " << y;
+    }
+    EXPECT_THROW(Texture2D("Short", 2, 2, std::vector<std::uint8_t>(15)), ArgumentException);
+    EXPECT_THROW(Texture2D("Empty", 0, 2, {}), ArgumentException);
+    EXPECT_THROW(Sprite("None", nullptr, Rect(0, 0, 1, 1)), ArgumentException);
+    EXPECT_THROW(Sprite("Outside", texture, Rect(1, 1, 2, 2)), ArgumentException);
+    EXPECT_THROW(Sprite("Flat", texture, Rect(0, 0, 2, 2), {0.5f, 0.5f}, 0.0f), ArgumentException);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GlTestSupport.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -169,6 +170,14 @@ TEST(ApplicationRunTest, RunsTheAskedFramesAndWritesTheLastOne) {
     std::filesystem::remove(settings.screenshotPath);
     EXPECT_EQ(image->Width(), kTestWidth);
     EXPECT_EQ(image->Height(), kTestHeight);
+}
+
+TEST(ApplicationRunTest, AnApplicationThatIsNotOpenCannotRun) {
+    Engine engine;
+    Application app(engine, TestAppSettings());
+    EXPECT_THROW(app.Run(), InvalidOperationException);
+    EXPECT_THROW(app.Step(), InvalidOperationException);
+    EXPECT_THROW(app.Renderer(), InvalidOperationException);
 }
 
 TEST(ApplicationRunTest, AnUnwritableScreenshotFailsTheRun) {

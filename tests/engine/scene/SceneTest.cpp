@@ -1,10 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Reflection.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Exceptions.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -110,6 +113,52 @@ TEST_F(SceneTest, InstantiatingASceneObjectRemapsReferencesIntoTheCopy) {
     EXPECT_EQ(copiedChild->GetTransform()->Position(), Vector3(11, 2, 3));
 }
 
+// Records where its object stands when it wakes and when it is enabled.
+class PlacementProbe : public Component {
+public:
+    static void Reflect(TypeBuilder<PlacementProbe>&) {}
+    std::vector<Vector3> positions;
+    std::vector<Quaternion> rotations;
+
+protected:
+    void Awake() override { Record(); }
+    void OnEnable() override { Record(); }
+
+private:
+    void Record() {
+        positions.push_back(GetTransform()->Position());
+        rotations.push_back(GetTransform()->Rotation());
+    }
+};
+ENGINE_REGISTER_COMPONENT(PlacementProbe)
+
+TEST_F(SceneTest, InstantiatePlacesTheCopyBeforeItWakes) {
+    std::unique_ptr<SceneObject> tmpl = SceneObject::CreateDetached("Enemy");
+    tmpl->GetTransform()->SetPosition(Vector3(5, 5, 5));
+    tmpl->AddChild(SceneObject::CreateDetached("Body"))->AddComponent<PlacementProbe>();
+    SceneObject* parent = SceneObject::Create("Parent");
+    parent->GetTransform()->SetPosition(Vector3(0, 0, 10));
+    const Quaternion turn = Quaternion::Euler(0, 90, 0);
+
+    for (Transform* under : {static_cast<Transform*>(nullptr), parent->GetTransform()}) {
+        SCOPED_TRACE(under ? "under a parent" : "at the top");
+        SceneObject* copy = Object::Instantiate(*tmpl, Vector3(1, 2, 3), turn, under);
+        auto* probe = copy->FindChild("Body")->GetComponent<PlacementProbe>();
+        ASSERT_EQ(probe->positions.size(), 2u) << "Awake and OnEnable";
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(probe->positions[i], Vector3(1, 2, 3)) << i;
+            EXPECT_EQ(probe->rotations[i], turn) << i;
+        }
+        EXPECT_TRUE(copy->ActiveInHierarchy());
+    }
+
+    // Keeping the world placement under a parent: the copy stands where the template does.
+    SceneObject* kept = Object::Instantiate(*tmpl, parent->GetTransform(), true);
+    auto* probe = kept->FindChild("Body")->GetComponent<PlacementProbe>();
+    ASSERT_EQ(probe->positions.size(), 2u);
+    EXPECT_EQ(probe->positions[0], Vector3(5, 5, 5));
+}
+
 TEST_F(SceneTest, DestructionHappensAtTheEndOfTheFrameWithChildren) {
     SceneObject* root = SceneObject::Create("Root");
     SceneObject* child = SceneObject::Create("Child", root->GetTransform());
@@ -201,6 +250,99 @@ TEST_F(SceneTest, ASceneSwitchHappensNextFrameAfterTheUnloadNotification) {
     EXPECT_TRUE(kept);
     EXPECT_NE(scenes.ActiveScene().FindRoot("New"), nullptr);
     EXPECT_EQ(g_calls.back(), "old.OnDestroy");
+}
+
+TEST_F(SceneTest, AListenerThatThrowsIsLoggedAndTheSwitchGoesOn) {
+    auto& scenes = SceneManager::Instance();
+    int errors = 0;
+    auto listening = engine.UncaughtErrors().Connect([&](const std::exception_ptr&, ErrorSource) { ++errors; });
+    std::vector<std::string> order;
+    scenes.RegisterScene("Main", [&](Scene&) {
+        order.push_back("build");
+        SceneObject::Create("New");
+    });
+    auto failing = [&](const char* what) {
+        return [&order, what](Scene&) {
+            order.push_back(std::string(what) + " throws");
+            throw std::runtime_error(what);
+        };
+    };
+    auto unloadedFirst = scenes.SceneUnloaded().Connect(failing("unloaded"));
+    auto unloadedSecond = scenes.SceneUnloaded().Connect([&](Scene&) {
+        order.push_back("unloaded");
+        EXPECT_EQ(SceneManager::Instance().ActiveScene().FindRoot("New"), nullptr) << "before the next scene's objects";
+    });
+    auto loadedFirst = scenes.SceneLoaded().Connect(failing("loaded"));
+    auto loadedSecond = scenes.SceneLoaded().Connect([&](Scene&) { order.push_back("loaded"); });
+    scenes.LoadScene("Main");
+    engine.Tick(0.02);
+    EXPECT_EQ(order, (std::vector<std::string>{"unloaded throws", "unloaded", "build", "loaded throws", "loaded"}));
+    EXPECT_EQ(errors, 2);
+    EXPECT_NE(scenes.ActiveScene().FindRoot("New"), nullptr);
+}
+
+// Reaches through its reference every frame, whatever it refers to.
+class Reacher : public Component {
+public:
+    static void Reflect(TypeBuilder<Reacher>&) {}
+    Ref<Transform> target;
+    int reached = 0;
+
+protected:
+    void Update() override {
+        target->Position();
+        ++reached;
+    }
+};
+ENGINE_REGISTER_COMPONENT(Reacher)
+
+TEST_F(SceneTest, MisuseRaisesTheEnginesExceptionsInEveryBuild) {
+    using ::testing::HasSubstr;
+    using ::testing::ThrowsMessage;
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* child = SceneObject::Create("Child", root->GetTransform());
+    SceneObject* grandchild = SceneObject::Create("Grandchild", child->GetTransform());
+    std::unique_ptr<SceneObject> detached = SceneObject::CreateDetached("Template");
+    Ref<Transform> gone = SceneObject::Create("Gone")->GetTransform();
+    SceneManager::Instance().DestroyImmediate(gone->GetSceneObject());
+    Ref<Transform> never;
+
+    for (SceneObject* below : {root, grandchild}) {
+        EXPECT_THAT([&] { root->GetTransform()->SetParent(below->GetTransform()); },
+                    ThrowsMessage<ArgumentException>(HasSubstr("would make a cycle")))
+            << below->Name();
+    }
+    EXPECT_THAT([&] { detached->GetTransform()->SetParent(root->GetTransform()); },
+                ThrowsMessage<InvalidOperationException>(HasSubstr("'Template' is a detached root")));
+    for (int index : {-1, 1}) {
+        EXPECT_THAT([&] { root->GetTransform()->GetChild(index); },
+                    ThrowsMessage<ArgumentOutOfRangeException>(HasSubstr("index " + std::to_string(index) + " is outside 0..0")));
+    }
+    EXPECT_THAT([&] { gone->Position(); }, ThrowsMessage<InvalidOperationException>(HasSubstr("Ref<Transform>: the object has been destroyed")));
+    EXPECT_THAT([&] { (*never).Position(); }, ThrowsMessage<InvalidOperationException>(HasSubstr("Ref<Transform>: the reference was never set")));
+    EXPECT_THAT([&] { root->AddChild(nullptr); }, ThrowsMessage<ArgumentException>(HasSubstr("must be a detached object")));
+    for (SceneObject* notRoot : {child, detached.get()}) {
+        EXPECT_THAT([&] { SceneManager::Instance().DontDestroyOnLoad(notRoot); },
+                    ThrowsMessage<ArgumentException>(HasSubstr("is not a root object of a scene")))
+            << notRoot->Name();
+    }
+    // Nothing moved.
+    EXPECT_EQ(root->GetTransform()->Parent(), nullptr);
+    EXPECT_EQ(grandchild->GetTransform()->Parent(), child->GetTransform());
+    EXPECT_EQ(child->GetScene(), &SceneManager::Instance().ActiveScene());
+
+    // In a frame, the error is reported and the next frame runs.
+    int errors = 0;
+    auto listening = engine.UncaughtErrors().Connect([&](const std::exception_ptr&, ErrorSource) { ++errors; });
+    auto* reacher = root->AddComponent<Reacher>();
+    reacher->target = gone;
+    auto* healthy = child->AddComponent<Reacher>();
+    healthy->target = child->GetTransform();
+    engine.Tick(0.02);
+    engine.Tick(0.02);
+    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(reacher->reached, 0);
+    EXPECT_EQ(healthy->reached, 2);
 }
 
 TEST_F(SceneTest, InjectionComesBeforeAwake) {

@@ -1,5 +1,6 @@
 #include "engine/tasks/Task.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/FrameAwaitable.h"
 #include "engine/tasks/Lazy.h"
@@ -211,6 +213,32 @@ TEST(Lazy, RunsItsFactoryOnceOnTheFirstAwaitAndSharesTheOutcome) {
         const std::string each = fails ? "load failed" : "got 3";
         EXPECT_EQ(log, (Log_{each, each, each}));
     }
+}
+
+TEST(Task, MisuseRaisesTheEnginesExceptionsInEveryBuild) {
+    using ::testing::HasSubstr;
+    using ::testing::ThrowsMessage;
+    Task<int> empty;
+    EXPECT_THAT([&] { empty.IsCompleted(); }, ThrowsMessage<InvalidOperationException>(HasSubstr("use of an empty task")));
+    auto awaitEmpty = [](Task<int>& task) -> Task<int> { co_return co_await task; };
+    Task<int> awaiting = awaitEmpty(empty);
+    EXPECT_THAT([&] { awaiting.Result(); }, ThrowsMessage<InvalidOperationException>(HasSubstr("use of an empty task")));
+
+    TaskCompletionSource<int> source;
+    TaskCompletionSource<void> voidSource;
+    Task<int> pending = source.Task();
+    Task<> pendingVoid = voidSource.Task();
+    EXPECT_THAT([&] { pending.Result(); }, ThrowsMessage<InvalidOperationException>(HasSubstr("has not completed")));
+    EXPECT_THROW(pendingVoid.Result(), InvalidOperationException);
+    source.SetResult(4);
+    EXPECT_EQ(pending.Result(), 4);
+
+    // A factory that awaits its own Lazy while it starts fails that run instead of recursing.
+    std::unique_ptr<Lazy<int>> lazy;
+    lazy = std::make_unique<Lazy<int>>([&]() -> Task<int> { co_return co_await *lazy; });
+    Task<int> run = lazy->Task();
+    ASSERT_TRUE(run.IsFaulted());
+    EXPECT_THAT([&] { run.Result(); }, ThrowsMessage<InvalidOperationException>(HasSubstr("awaited by its own factory")));
 }
 
 TEST(WhenAll, WaitsForEveryTaskAndKeepsTheOrderGiven) {

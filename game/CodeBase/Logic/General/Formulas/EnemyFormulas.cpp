@@ -23,8 +23,9 @@ struct EnemyBlock {
     int count = 0;
 };
 
-// The enemies with a live transform at filter positions start .. end - 1 (at most kBlock).
-void GatherBlock(const engine::Filter& enemies, const engine::Pool<TransformComponent>& transforms,
+// The enemies with a live transform at filter positions start .. end - 1 (at most kBlock). Inline,
+// so that the block's count stays in a register of the caller rather than going through memory.
+inline void GatherBlock(const engine::Filter& enemies, const engine::Pool<TransformComponent>& transforms,
                  int start, int end, EnemyBlock& block) {
     block.count = 0;
     for (int index = start; index < end; ++index) {
