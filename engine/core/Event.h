@@ -77,16 +77,7 @@ public:
 
     template <class... A>
     void Raise(A&&... args) const {
-        State& s = *state_;
-        // Keep the state alive through the raise, in case a handler destroys the event.
-        std::shared_ptr<State> keep = state_;
-        RaiseGuard guard{s};
-        const std::size_t count = s.entries.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (s.entries[i].token != 0) {
-                s.entries[i].handler(args...);
-            }
-        }
+        RaiseEach([&](const auto& handler) { handler(args...); });
     }
 
     // A raise that calls each handler through `call(handler)`: a raiser that must reach every
@@ -94,6 +85,7 @@ public:
     template <class Call>
     void RaiseEach(Call&& call) const {
         State& s = *state_;
+        // Keep the state alive through the raise, in case a handler destroys the event.
         std::shared_ptr<State> keep = state_;
         RaiseGuard guard{s};
         const std::size_t count = s.entries.size();
