@@ -15,13 +15,15 @@ test: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev
+	$(MAKE) --no-print-directory long
 
 asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
-# The tests labelled "long" (whole runs played to their end), on the optimised build.
+# The tests labelled "long" (whole runs played to their end), on the optimised build, where they
+# take seconds rather than minutes; `make test` ends with them.
 long: deps
 	cmake --preset release-tests
 	cmake --build --preset release-tests --target e2e_tests -j $(JOBS)
