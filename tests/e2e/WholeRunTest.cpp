@@ -59,7 +59,7 @@ void Play(GameHarness& game) {
         << "play starts the fight and opens the heads-up display";
 }
 
-// Plays the run to its end, at most half an hour of game time.
+// Plays the run to its end, at most half an hour of game time: a victory, whose window opens.
 void PlayToTheEnd(GameHarness& game, ScriptedPlayer& player) {
     auto waves = game.Resolve<IMainSceneEnemyWaves>();
     auto victory = game.Resolve<IMainSceneVictoryObserver>();
@@ -95,6 +95,8 @@ void PlayToTheEnd(GameHarness& game, ScriptedPlayer& player) {
     EXPECT_EQ(waves->RemainedWavesNumber().Value(), 0);
     EXPECT_GT(HeroHealth(game), 0);
     EXPECT_GT(player.Strikes(), 0);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Find("VictoryWindow") != nullptr; }, 2 * kSecond))
+        << "the victory window opens";
 }
 
 // Taps PLAY AGAIN on the window on top and checks that a new run begins from its start.
@@ -122,9 +124,6 @@ TEST(WholeRun, AScriptedPlayerWinsAllSixteenWavesAndPlayAgainStartsTheNextRun) {
     ASSERT_NO_FATAL_FAILURE(Play(game));
     ScriptedPlayer player(game);
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(game, player));
-
-    ASSERT_TRUE(game.RunUntil([&] { return game.Find("VictoryWindow") != nullptr; }, 2 * kSecond))
-        << "the victory window opens";
     EXPECT_EQ(game.Find("HUDWindow"), nullptr) << "and hides the heads-up display";
     ASSERT_NO_FATAL_FAILURE(PlayAgain(game, player));
     ScriptedPlayer next(game);
@@ -147,7 +146,6 @@ TEST(WholeRun, ADefeatAfterTheVictoryOpensTheDefeatWindowOverTheVictoryWindow) {
     ASSERT_NO_FATAL_FAILURE(Play(game));
     ScriptedPlayer player(game);
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(game, player));
-    ASSERT_TRUE(game.RunUntil([&] { return game.Find("VictoryWindow") != nullptr; }, 2 * kSecond));
 
     // Nothing in the level can hurt the hero any more; the blow comes from outside the run.
     auto ecs = game.ProjectContainer()->Resolve<IEcsService>();
