@@ -132,6 +132,7 @@ void Engine::Tick(double realSeconds) {
     while (step > 0.0 && fixedAccumulator_ + kTolerance >= step) {
         fixedAccumulator_ -= step;
         fixedTime_ += step;
+        ++fixedStepCount_;
         inFixedStep_ = true;
         RunSlot(FrameSlot::FixedStep);
         inFixedStep_ = false;

@@ -107,6 +107,8 @@ public:
     double GameTime() const noexcept { return gameTime_; }
     double UnscaledTime() const noexcept { return unscaledTime_; }
     double FixedTime() const noexcept { return fixedTime_; }
+    // Fixed steps run since the engine started; it grows before each step's hooks run.
+    std::int64_t FixedStepCount() const noexcept { return fixedStepCount_; }
     bool InFixedStep() const noexcept { return inFixedStep_; }
 
     RandomGenerator& RandomSource() noexcept { return random_; }
@@ -146,6 +148,7 @@ private:
     double unscaledTime_ = 0.0;
     double fixedTime_ = 0.0;
     double fixedAccumulator_ = 0.0;
+    std::int64_t fixedStepCount_ = 0;
     bool inFixedStep_ = false;
     bool shuttingDown_ = false;
     HookId nextHookId_ = 1;

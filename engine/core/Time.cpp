@@ -10,6 +10,7 @@ float Time::FixedDeltaTime() { return Engine::Current().FixedDeltaTime(); }
 float Time::GameTime() { return static_cast<float>(Engine::Current().GameTime()); }
 float Time::UnscaledTime() { return static_cast<float>(Engine::Current().UnscaledTime()); }
 int Time::FrameCount() { return Engine::Current().FrameCount(); }
+std::int64_t Time::FixedStepCount() { return Engine::Current().FixedStepCount(); }
 float Time::TimeScale() { return Engine::Current().Settings().timeScale; }
 void Time::SetTimeScale(float scale) { Engine::Current().Settings().timeScale = scale < 0.0f ? 0.0f : scale; }
 

@@ -1,6 +1,8 @@
 // One release of the knife or strafe joystick, pressed, dragged and let go through the engine's
 // input path, makes exactly one strike or one strafe and spends one charge, whatever the frame
-// time (frames with no, one or several fixed steps) and whether the mouse or a finger does it.
+// time (frames with no, one or several fixed steps; displays from 20 to 240 Hz) and whether the
+// mouse or a finger does it. A click elsewhere strikes once in the default desktop run and does
+// nothing on a phone.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -37,10 +39,15 @@ void PrintTo(const ReleaseCase& timing, std::ostream* out) {
 }
 
 // 1/60 s: mostly one fixed step (0.02 s) per frame, every sixth frame none; 1/30 s: one or two;
-// 1/20 s: two or three.
+// 1/20 s: two or three; 1/100 s: one every other frame; 1/144 and 1/240 s: one in every three or
+// five frames, so most two-frame spans have none.
 const ReleaseCase kCases[] = {
-    {"Mouse60", false, 1.0 / 60.0}, {"Mouse30", false, 1.0 / 30.0}, {"Mouse20", false, 1.0 / 20.0},
-    {"Finger60", true, 1.0 / 60.0}, {"Finger30", true, 1.0 / 30.0}, {"Finger20", true, 1.0 / 20.0},
+    {"Mouse240", false, 1.0 / 240.0}, {"Mouse144", false, 1.0 / 144.0},
+    {"Mouse100", false, 1.0 / 100.0}, {"Mouse60", false, 1.0 / 60.0},
+    {"Mouse30", false, 1.0 / 30.0},   {"Mouse20", false, 1.0 / 20.0},
+    {"Finger240", true, 1.0 / 240.0}, {"Finger144", true, 1.0 / 144.0},
+    {"Finger100", true, 1.0 / 100.0}, {"Finger60", true, 1.0 / 60.0},
+    {"Finger30", true, 1.0 / 30.0},   {"Finger20", true, 1.0 / 20.0},
 };
 
 class JoystickReleaseTest : public ::testing::TestWithParam<ReleaseCase> {
@@ -82,15 +89,17 @@ protected:
     void Release(const char* joystick) {
         const auto centre = game.ScreenCentreOf(joystick);
         ASSERT_TRUE(centre) << joystick;
-        const engine::Vector2 aimed = *centre + engine::Vector2(0.0f, 60.0f);
+        Release(*centre, *centre + engine::Vector2(0.0f, 60.0f));
+    }
+    void Release(engine::Vector2 pressed, engine::Vector2 aimed) {
         if (GetParam().device) {
-            game.Input().BeginTouch(0, *centre);
+            game.Input().BeginTouch(0, pressed);
             Watch(1);
             game.Input().MoveTouch(0, aimed);
             Watch(2);
             game.Input().EndTouch(0, aimed);
         } else {
-            game.Input().PressPointer(*centre);
+            game.Input().PressPointer(pressed);
             Watch(1);
             game.Input().MovePointer(aimed);
             Watch(2);
@@ -154,6 +163,21 @@ TEST_P(JoystickReleaseTest, EachStrafeReleaseStrafesOnceAndSpendsTheStrafeCharge
     EXPECT_EQ(strafes, 2);
     EXPECT_EQ(strafeSpent, 2);
     EXPECT_EQ(knifeSpent, 0) << "letting go of the strafe joystick swings no knife";
+}
+
+TEST_P(JoystickReleaseTest, AClickElsewhereStrikesOnceOnTheDesktopAndNotOnAPhone) {
+    FightNextToASkeleton();
+    const engine::Vector2 elsewhere(640.0f, 300.0f);  // the middle of the screen: no joystick
+    const int expected = GetParam().device ? 0 : 1;
+    Release(elsewhere, elsewhere);
+    Watch(Frames(0.6));
+    EXPECT_EQ(strikes, expected);
+    EXPECT_EQ(knifeSpent, expected);
+
+    Release(elsewhere, elsewhere);
+    Watch(Frames(0.6));
+    EXPECT_EQ(strikes, 2 * expected);
+    EXPECT_EQ(strafes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, JoystickReleaseTest, ::testing::ValuesIn(kCases),

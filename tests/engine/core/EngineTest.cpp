@@ -49,9 +49,12 @@ TEST(Engine, FixedStepsPerFrameFollowTheAccumulator) {
     for (const auto& c : cases) {
         Engine engine;
         int steps = 0;
+        std::int64_t total = 0;
         float deltaSeen = 0.0f;
         engine.AddHook(FrameSlot::FixedStep, [&] {
             ++steps;
+            ++total;
+            EXPECT_EQ(Time::FixedStepCount(), total) << "counted before the step's hooks";
             deltaSeen = Time::DeltaTime();
         });
         std::vector<int> perFrame;
@@ -61,6 +64,7 @@ TEST(Engine, FixedStepsPerFrameFollowTheAccumulator) {
             perFrame.push_back(steps);
         }
         EXPECT_EQ(perFrame, c.stepsPerFrame);
+        EXPECT_EQ(Time::FixedStepCount(), total);
         if (deltaSeen != 0.0f) {
             EXPECT_FLOAT_EQ(deltaSeen, 0.02f);
         }

@@ -126,25 +126,42 @@ TEST_F(HeroInputTest, AHeldStrafeJoystickAimsWithoutStrafing) {
     ExpectNear(strafe.AimDirection.Value(), {-0.6f, 0.8f});
 }
 
-TEST_F(HeroInputTest, AReleaseIsLostWhenNoFixedStepFallsInItsTwoFrames) {
-    std::vector<bool> attacks;
-    engine::DisposablePtr watch = attack.IsAttack.Subscribe([&](bool v) { attacks.push_back(v); });
-    hud->Attack().OnPointerDown(FakeHudWindow::At(FakeHudWindow::kAttack, {0, 1}));
-    Frame();
-    EXPECT_TRUE(attack.IsAiming.Value());
-    hud->Attack().OnPointerUp(FakeHudWindow::At(FakeHudWindow::kAttack, {0, 1}), 1);
-    Frame(0.005);  // frames far shorter than the 0.02 s fixed step
-    Frame(0.005);
-    Frame(0.02);
-    EXPECT_EQ(attacks, std::vector<bool>{false}) << "the release was never sampled";
-    EXPECT_FALSE(attack.IsAiming.Value());
-
-    // Two fixed steps in one frame both sample the release; readers hear of it once.
-    hud->Attack().OnPointerDown(FakeHudWindow::At(FakeHudWindow::kAttack, {0, 1}));
-    Frame();
-    hud->Attack().OnPointerUp(FakeHudWindow::At(FakeHudWindow::kAttack, {0, 1}), 1);
-    Frame(0.04);
-    EXPECT_EQ(attacks, (std::vector<bool>{false, true}));
+// A click-up lasts its two updates and then until a fixed step has sampled it, so frames far
+// shorter than the fixed step lose no release; readers hear of each release once.
+TEST_F(HeroInputTest, AReleaseLastsUntilAFixedStepHasSampledIt) {
+    struct Case {
+        const char* what;
+        std::vector<double> frames;  // after the release's frame
+        std::vector<bool> sampled;   // IsAttack after each of them
+    };
+    const Case cases[] = {
+        {"no fixed step in the two updates", {0.005, 0.005, 0.005, 0.005, 0.02, 0.005},
+         {false, false, false, true, false, false}},
+        {"one step in each update", {0.02, 0.02, 0.02}, {true, true, false}},
+        {"two steps in one frame", {0.04, 0.04}, {true, true}},
+    };
+    for (const Case& c : cases) {
+        std::vector<bool> attacks;
+        engine::DisposablePtr watch =
+            attack.IsAttack.Subscribe([&](bool v) { attacks.push_back(v); });
+        hud->Attack().OnPointerDown(FakeHudWindow::At(FakeHudWindow::kAttack, {0, 1}));
+        Frame();
+        EXPECT_TRUE(attack.IsAiming.Value()) << c.what;
+        hud->Attack().OnPointerUp(FakeHudWindow::At(FakeHudWindow::kAttack, {0, 1}), 1);
+        std::vector<bool> sampled;
+        for (double frame : c.frames) {
+            Frame(frame);
+            sampled.push_back(attack.IsAttack.Value());
+            if (attack.IsAttack.Value()) {
+                ExpectNear(attack.CurrentAimDirection.Value(), {0, 1});
+            }
+        }
+        EXPECT_EQ(sampled, c.sampled) << c.what;
+        Frame();
+        Frame();
+        EXPECT_FALSE(attack.IsAttack.Value() || attack.IsAiming.Value()) << c.what;
+        EXPECT_EQ(attacks, (std::vector<bool>{false, true, false})) << c.what << ": one rise";
+    }
 }
 
 TEST_F(HeroInputTest, AZeroTestDeflectionCountsAsNoInput) {
@@ -188,25 +205,47 @@ TEST_F(HeroInputInEditorTest, KeysAndTheMouseJoinTheJoysticks) {
     EXPECT_EQ(move.MoveInput, Vector3(1, 1, 0));
 }
 
-TEST_F(HeroInputInEditorTest, AMouseReleaseThatEndsAMoveOrStrafeDragAsksForNoAttack) {
+// A release of mouse button 0 is latched in its own frame and sampled by the next fixed step,
+// also when its frame has none; one that ends a drag of the move or strafe joystick is theirs.
+TEST_F(HeroInputInEditorTest, AMouseReleaseIsLatchedForTheNextFixedStepUnlessItEndsAMoveOrStrafeDrag) {
     const struct {
         JoystickWrapper& joystick;
         Vector2 centre;
         bool attacks;
-    } cases[] = {{hud->Move(), FakeHudWindow::kMove, false},
-                 {hud->Strafe(), FakeHudWindow::kStrafe, false},
-                 {hud->Attack(), FakeHudWindow::kAttack, true}};
-    for (const auto& held : cases) {
-        held.joystick.OnPointerDown(FakeHudWindow::At(held.centre, {0, 1}));
-        Frame();
-        script.Click({1200, 700});  // the joystick still reads pressed at the next fixed step
-        Frame();
-        EXPECT_EQ(attack.IsAttack.Value(), held.attacks) << held.centre.x;
-        held.joystick.OnPointerUp(FakeHudWindow::At(held.centre, {0, 1}), 1);
-        for (int frame = 0; frame < 3; ++frame) {
+    } held[] = {{hud->Move(), FakeHudWindow::kMove, false},
+                {hud->Strafe(), FakeHudWindow::kStrafe, false},
+                {hud->Attack(), FakeHudWindow::kAttack, true}};
+    for (double releaseFrame : {0.02, 0.005}) {
+        for (const auto& h : held) {
+            h.joystick.OnPointerDown(FakeHudWindow::At(h.centre, {0, 1}));
             Frame();
+            script.Click({1200, 700});  // the joystick still reads pressed in the release's frame
+            Frame(releaseFrame);
+            h.joystick.OnPointerUp(FakeHudWindow::At(h.centre, {0, 1}), 1);
+            Frame(0.005);
+            Frame(0.02);
+            EXPECT_EQ(attack.IsAttack.Value(), h.attacks) << h.centre.x << " " << releaseFrame;
+            for (int frame = 0; frame < 3; ++frame) {
+                Frame();
+            }
+            EXPECT_FALSE(attack.IsAttack.Value());
         }
     }
+}
+
+TEST_F(HeroInputInEditorTest, AClickFollowedByFramesWithNoFixedStepCountsAtTheNextOne) {
+    std::vector<bool> attacks;
+    engine::DisposablePtr watch = attack.IsAttack.Subscribe([&](bool v) { attacks.push_back(v); });
+    for (int click = 0; click < 2; ++click) {
+        script.Click({1200, 700});
+        std::vector<bool> sampled;
+        for (int frame = 0; frame < 5; ++frame) {
+            Frame(frame < 4 ? 0.005 : 0.02);  // the fourth frame completes a fixed step
+            sampled.push_back(attack.IsAttack.Value());
+        }
+        EXPECT_EQ(sampled, (std::vector<bool>{false, false, false, true, false})) << click;
+    }
+    EXPECT_EQ(attacks, (std::vector<bool>{false, true, false, true, false}));
 }
 
 }  // namespace

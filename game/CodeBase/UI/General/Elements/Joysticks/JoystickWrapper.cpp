@@ -1,6 +1,9 @@
 #include "CodeBase/UI/General/Elements/Joysticks/JoystickWrapper.h"
 
+#include <cstdint>
+
 #include "engine/assets/Reflection.h"
+#include "engine/core/Time.h"
 #include "engine/tasks/FrameAwaitable.h"
 
 namespace CodeBase {
@@ -30,6 +33,7 @@ void JoystickWrapper::OnPointerUp(engine::Vector2 position, int pointerId) {
 
 engine::Task<> JoystickWrapper::ReleaseAsync(engine::Ref<JoystickWrapper> self,
                                              engine::Vector2 position, int pointerId) {
+    const std::int64_t fixedStepsAtRelease = engine::Time::FixedStepCount();
     self->FixedJoystick::OnPointerUp(position, pointerId);
     self->_isPressed.SetValue(false);
     self->_isClickUp.SetValue(true);
@@ -38,6 +42,9 @@ engine::Task<> JoystickWrapper::ReleaseAsync(engine::Ref<JoystickWrapper> self,
         co_return;
     }
     co_await engine::Yield();
+    while (self && engine::Time::FixedStepCount() == fixedStepsAtRelease) {
+        co_await engine::Yield();
+    }
     if (!self) {
         co_return;
     }

@@ -5,11 +5,14 @@
 //   from the value held by the zero test (squared difference at least 9.99999944e-11).
 // - IsPressed: true from the press (set before the press is measured, so Input already reflects
 //   the press point when readers hear of it) to the release.
-// - IsClickUp: true from the release until the second update phase after it. Within the release
-//   call IsPressed turns false and IsClickUp true; Input keeps the last published direction
-//   through the pulse, and becomes (0, 0) just before IsClickUp turns false. A new press within
-//   the pulse has its Input zeroed once by the pending pulse and restored by its next changing
-//   drag. A joystick destroyed during the pulse ends it there.
+// - IsClickUp: true from the release until the second update phase after it, and beyond that
+//   until a fixed step has run since the release, so that the readers on the fixed step see
+//   every release however short the frames are (at 100 frames per second or fewer the two
+//   updates always hold one). Within the release call IsPressed turns false and IsClickUp true;
+//   Input keeps the last published direction through the pulse, and becomes (0, 0) just before
+//   IsClickUp turns false. A new press within the pulse has its Input zeroed once by the pending
+//   pulse and restored by its next changing drag. A joystick destroyed during the pulse ends it
+//   there.
 
 #include "CodeBase/UI/General/Components/Joysticks/Joysticks/FixedJoystick.h"
 #include "engine/math/Vector2.h"

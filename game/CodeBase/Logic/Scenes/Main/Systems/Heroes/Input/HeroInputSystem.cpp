@@ -8,12 +8,18 @@ HeroInputSystem::HeroInputSystem(const std::shared_ptr<IHUDWindow>& hudWindow)
     : _moveInput(hudWindow), _strafeInput(hudWindow), _attackInput(hudWindow) {
     _disposable = engine::Observable::EveryFixedUpdate().Subscribe(
         [this](std::int64_t tick) { OnFixedUpdate(tick); });
+    // A zero interval ticks once per frame among the task continuations, before the per-frame
+    // stream in which the input service hands the frame's release to the joysticks.
+    _releaseLatch = engine::Observable::Interval(0.0f).Subscribe(
+        [this](std::int64_t) { _attackInput.LatchRelease(); });
 }
 
 void HeroInputSystem::Dispose() {
-    if (_disposable) {
-        _disposable->Dispose();
-        _disposable.reset();
+    for (engine::DisposablePtr* subscription : {&_disposable, &_releaseLatch}) {
+        if (*subscription) {
+            (*subscription)->Dispose();
+            subscription->reset();
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The hero's input: the move, strafe and attack modules (created in that order, for the system's
 // whole life), ticked in that order at every fixed step from construction until Dispose. Readers
-// see the values of the last fixed step; a joystick release lasts two updates, so it is lost when
-// no fixed step falls in those two frames. Dispose ends the ticks; the modules keep their values.
+// see the values of the last fixed step. An input edge stays readable until a fixed step has
+// sampled it: a joystick's click-up lasts until then (JoystickWrapper), and the editor's mouse
+// release is latched once per frame, before the frame's update, for the next fixed step
+// (HeroAttackInputModule). Dispose ends the ticks and the latch; the modules keep their values.
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +33,7 @@ private:
     void OnFixedUpdate(std::int64_t tick);
 
     engine::DisposablePtr _disposable;
+    engine::DisposablePtr _releaseLatch;
     HeroMoveInputModule _moveInput;
     HeroStrafeInputModule _strafeInput;
     HeroAttackInputModule _attackInput;

@@ -5,6 +5,7 @@
 #include "CodeBase/UI.Interfaces/General/Windows/HUD/IHUDWindow.h"
 #include "CodeBase/UI/General/Elements/Joysticks/JoystickWrapper.h"
 #include "CodeBase/UI/General/Windows/HUD/HUDWindowMediator.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Platform.h"
 
@@ -48,13 +49,30 @@ bool HeroAttackInputModule::IsMobileAttack() {
 }
 
 bool HeroAttackInputModule::IsComputerAttack() {
+    LatchRelease();
+    const int frame = engine::Time::FrameCount();
+    if (_releasePending) {
+        _releasePending = false;
+        _releaseFrame = frame;
+    }
+    return _releaseFrame == frame;
+}
+
+void HeroAttackInputModule::LatchRelease() {
+    const int frame = engine::Time::FrameCount();
+    if (_latchedFrame == frame || !engine::Platform::IsEditor()) {
+        return;
+    }
+    _latchedFrame = frame;
     if (!engine::Input::GetMouseButtonUp(0)) {
-        return false;
+        return;
     }
     // A release that ends a drag of the move or strafe joystick is theirs. The joysticks hear of
-    // it only in this frame's update, after the fixed steps, so here they still read pressed.
+    // it only in this frame's update, so before it they still read pressed.
     const engine::Ref<HUDWindowMediator> mediator = OpenedMediator(*_hudWindow);
-    return !mediator || !(IsPressed(mediator->Joystick()) || IsPressed(mediator->StrafeJoystick()));
+    if (!mediator || !(IsPressed(mediator->Joystick()) || IsPressed(mediator->StrafeJoystick()))) {
+        _releasePending = true;
+    }
 }
 
 engine::Vector2 HeroAttackInputModule::GetMobileAimDirection() {

@@ -9,6 +9,12 @@
 // IsAttack in the frame of the release, with the joystick's aim still held, and then for the
 // joystick's click-up: one unbroken request.
 //
+// Such a release lasts one frame, and frames can be far shorter than the fixed step, so it is
+// latched: once per frame, by LatchRelease (at the frame's first fixed step, or before its update
+// when the frame has none), and then reported by every fixed step of the first frame that samples
+// it. So every click counts at any frame rate, and releases latched before any fixed step could
+// sample them count once.
+//
 // IsAttack: an attack is requested (the joystick was just released). CurrentAimDirection: the
 // joystick's deflection. IsAiming: CurrentAimDirection is not zero. Until the heads-up window is
 // open every reading is false or zero.
@@ -27,6 +33,9 @@ public:
     explicit HeroAttackInputModule(std::shared_ptr<IHUDWindow> hudWindow);
 
     void Tick();
+    // Latches this frame's release of mouse button 0 (editor only); to be called once per frame
+    // before the update phase, where the joysticks hear of the release. Tick calls it as well.
+    void LatchRelease();
 
     engine::ReactiveProperty<bool> IsAiming{false};
     engine::ReactiveProperty<bool> IsAttack{false};
@@ -39,6 +48,9 @@ private:
     engine::Vector2 GetComputerAimDirection();
 
     std::shared_ptr<IHUDWindow> _hudWindow;
+    int _latchedFrame = 0;         // the last frame whose release LatchRelease has looked at
+    bool _releasePending = false;  // a latched release no fixed step has sampled yet
+    int _releaseFrame = 0;         // the frame whose fixed steps report the sampled release
 };
 
 }  // namespace CodeBase
