@@ -135,7 +135,8 @@ TEST_F(HeroInputTest, AReleaseLastsUntilAFixedStepHasSampledIt) {
         std::vector<bool> sampled;   // IsAttack after each of them
     };
     const Case cases[] = {
-        {"no fixed step in the two updates", {0.005, 0.005, 0.005, 0.005, 0.02, 0.005},
+        {"no fixed step in the two updates",
+         {0.005, 0.005, 0.005, 0.005, 0.02, 0.005},
          {false, false, false, true, false, false}},
         {"one step in each update", {0.02, 0.02, 0.02}, {true, true, false}},
         {"two steps in one frame", {0.04, 0.04}, {true, true}},
@@ -207,7 +208,8 @@ TEST_F(HeroInputInEditorTest, KeysAndTheMouseJoinTheJoysticks) {
 
 // A release of mouse button 0 is latched in its own frame and sampled by the next fixed step,
 // also when its frame has none; one that ends a drag of the move or strafe joystick is theirs.
-TEST_F(HeroInputInEditorTest, AMouseReleaseIsLatchedForTheNextFixedStepUnlessItEndsAMoveOrStrafeDrag) {
+TEST_F(HeroInputInEditorTest,
+       AMouseReleaseIsLatchedForTheNextFixedStepUnlessItEndsAMoveOrStrafeDrag) {
     const struct {
         JoystickWrapper& joystick;
         Vector2 centre;
