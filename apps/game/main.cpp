@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CodeBase/Data/Static/Constants/ScreenConstants.h"
 #include "GameSetup.h"
 #include "engine/anim/AnimatorPoser.h"
 #include "engine/core/BuildInfo.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
 
     engine::ApplicationSettings appSettings;
     appSettings.title = engine::build::kName;
+    appSettings.minimumWidth = CodeBase::ScreenConstants::MinimumWidth;
+    appSettings.minimumHeight = CodeBase::ScreenConstants::MinimumHeight;
     appSettings.fixedDeltaTime = options.fixedDeltaTime;
     appSettings.maxFrames = options.frames;
     appSettings.screenshotPath = options.screenshotPath;

@@ -146,14 +146,17 @@ bool Application::TryOpen(std::string& error) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ =
-        SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(settings_.width, 1), std::max(settings_.height, 1), flags);
+    const int minimumWidth = std::max(settings_.minimumWidth, 1);
+    const int minimumHeight = std::max(settings_.minimumHeight, 1);
+    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, std::max(settings_.width, minimumWidth),
+                               std::max(settings_.height, minimumHeight), flags);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError() + where;
         Close();
         return false;
     }
+    SDL_SetWindowMinimumSize(window_, minimumWidth, minimumHeight);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         error = std::string("cannot make an OpenGL 3.3 core context: ") + SDL_GetError() + where;

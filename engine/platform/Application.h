@@ -47,6 +47,9 @@ struct ApplicationSettings {
     std::string title = "Bonefall";
     int width = 1280;
     int height = 720;
+    // The smallest size the window can be resized to (0: no limit); it also opens no smaller.
+    int minimumWidth = 0;
+    int minimumHeight = 0;
     // No visible window (tests, benchmarks); the frame is still drawn.
     bool hidden = false;
     // Seconds per frame; 0 ticks with the real frame time.

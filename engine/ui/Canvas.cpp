@@ -19,6 +19,9 @@ ENGINE_ENUM_NAMES(engine::RenderMode,
 ENGINE_ENUM_NAMES(engine::CanvasScaleMode,
                   {{"ConstantPixelSize", engine::CanvasScaleMode::ConstantPixelSize},
                    {"ScaleWithScreenSize", engine::CanvasScaleMode::ScaleWithScreenSize}});
+ENGINE_ENUM_NAMES(engine::CanvasScreenMatchMode,
+                  {{"MatchWidthOrHeight", engine::CanvasScreenMatchMode::MatchWidthOrHeight},
+                   {"Expand", engine::CanvasScreenMatchMode::Expand}});
 
 namespace engine {
 
@@ -29,6 +32,7 @@ void Canvas::Reflect(TypeBuilder<Canvas>& type) {
         .Field("uiScaleMode", &Canvas::scaleMode_)
         .Field("scaleFactor", &Canvas::constantScaleFactor_)
         .Field("referenceResolution", &Canvas::referenceResolution_)
+        .Field("screenMatchMode", &Canvas::screenMatchMode_)
         .Field("matchWidthOrHeight", &Canvas::match_);
 }
 
@@ -88,6 +92,11 @@ void Canvas::SetReferenceResolution(Vector2 resolution) {
     SettingsChanged();
 }
 
+void Canvas::SetScreenMatchMode(CanvasScreenMatchMode mode) {
+    screenMatchMode_ = mode;
+    SettingsChanged();
+}
+
 void Canvas::SetMatchWidthOrHeight(float match) {
     match_ = Mathf::Clamp01(match);
     SettingsChanged();
@@ -113,9 +122,13 @@ float Canvas::OwnScaleFactor() const {
             return 1.0f;
         }
         const Vector2 screen = ScreenSize();
-        const float logWidth = std::log2(screen.x / reference.x);
-        const float logHeight = std::log2(screen.y / reference.y);
-        factor = std::exp2(Mathf::Lerp(logWidth, logHeight, Mathf::Clamp01(match_)));
+        if (screenMatchMode_ == CanvasScreenMatchMode::Expand) {
+            factor = std::min(screen.x / reference.x, screen.y / reference.y);
+        } else {
+            const float logWidth = std::log2(screen.x / reference.x);
+            const float logHeight = std::log2(screen.y / reference.y);
+            factor = std::exp2(Mathf::Lerp(logWidth, logHeight, Mathf::Clamp01(match_)));
+        }
     }
     return factor > 0.0f && std::isfinite(factor) ? factor : 1.0f;
 }

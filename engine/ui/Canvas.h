@@ -9,10 +9,14 @@
 //   and one UI unit is `scale factor` pixels: for UI, "world position -> screen point" is (x, y).
 //   A root canvas belongs at the top of the scene or under identity transforms.
 // - Scale factor: in ConstantPixelSize mode it is the canvas's own scale factor setting; in
-//   ScaleWithScreenSize mode it is 2 ^ lerp(log2(screen.w / ref.w), log2(screen.h / ref.h), m)
-//   for the reference resolution `ref` and match m (0 follows the width, 1 the height). A
-//   reference resolution that is not positive is reported once and counts as a factor of 1; a
-//   factor that is not positive counts as 1 too.
+//   ScaleWithScreenSize mode it depends on the screen match mode, for the reference resolution
+//   `ref`: MatchWidthOrHeight (the default) gives 2 ^ lerp(log2(screen.w / ref.w),
+//   log2(screen.h / ref.h), m) for the match m (0 follows the width, 1 the height); Expand gives
+//   min(screen.w / ref.w, screen.h / ref.h), so the canvas spans at least the reference
+//   resolution both ways and nothing laid out in it comes closer together, in canvas units,
+//   than at the reference, whatever the screen's shape. A reference resolution that is not
+//   positive is reported once and counts as a factor of 1; a factor that is not positive counts
+//   as 1 too.
 // - Render modes: ScreenSpaceOverlay (the default) draws on top of every camera's picture;
 //   ScreenSpaceCamera is drawn by its world camera, below the overlay canvases. Both lay out in
 //   screen pixels as above, so UI raycasts and RectTransformUtility give the same answers for
@@ -39,6 +43,7 @@ class RectTransform;
 
 enum class RenderMode : std::uint8_t { ScreenSpaceOverlay, ScreenSpaceCamera };
 enum class CanvasScaleMode : std::uint8_t { ConstantPixelSize, ScaleWithScreenSize };
+enum class CanvasScreenMatchMode : std::uint8_t { MatchWidthOrHeight, Expand };
 
 class Canvas final : public Component {
 public:
@@ -58,6 +63,8 @@ public:
     void SetUiScaleMode(CanvasScaleMode mode);
     Vector2 ReferenceResolution() const noexcept { return referenceResolution_; }
     void SetReferenceResolution(Vector2 resolution);
+    CanvasScreenMatchMode ScreenMatchMode() const noexcept { return screenMatchMode_; }
+    void SetScreenMatchMode(CanvasScreenMatchMode mode);
     float MatchWidthOrHeight() const noexcept { return match_; }
     // Clamped to 0..1.
     void SetMatchWidthOrHeight(float match);
@@ -90,6 +97,7 @@ private:
     CanvasScaleMode scaleMode_ = CanvasScaleMode::ConstantPixelSize;
     float constantScaleFactor_ = 1.0f;
     Vector2 referenceResolution_{800.0f, 600.0f};
+    CanvasScreenMatchMode screenMatchMode_ = CanvasScreenMatchMode::MatchWidthOrHeight;
     float match_ = 0.0f;
     mutable bool reportedResolution_ = false;
 };

@@ -5,6 +5,8 @@
 // nothing on a phone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -16,9 +18,12 @@
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/HeroTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/NavigationAgentComponent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/TransformComponent.h"
+#include "CodeBase/Data/Static/Constants/ScreenConstants.h"
 #include "CodeBase/Logic.Interfaces/General/Services/ECS/IEcsService.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneFightObserver.h"
 #include "CodeBase/UI.Interfaces/General/Windows/HUD/IHUDWindow.h"
+#include "CodeBase/UI/General/Elements/Joysticks/JoystickWrapper.h"
+#include "CodeBase/UI/General/Windows/HUD/HUDWindowMediator.h"
 #include "engine/nav/NavigationAgent.h"
 #include "engine/scene/Transform.h"
 #include "support/GameHarness.h"
@@ -50,14 +55,14 @@ const ReleaseCase kCases[] = {
     {"Finger30", true, 1.0 / 30.0},   {"Finger20", true, 1.0 / 20.0},
 };
 
-class JoystickReleaseTest : public ::testing::TestWithParam<ReleaseCase> {
-protected:
-    JoystickReleaseTest()
-        : game(GameHarness::Options{GetParam().device, 7, GetParam().frameTime}),
-          ecs(game.ProjectContainer()->Resolve<IEcsService>()) {}
+// A fight next to a skeleton, played through the real input path, counting what comes of it.
+class JoystickFight {
+public:
+    explicit JoystickFight(GameHarness::Options options)
+        : game(options), ecs(game.ProjectContainer()->Resolve<IEcsService>()), options_(options) {}
 
     int Frames(double seconds) const {
-        return static_cast<int>(seconds / GetParam().frameTime + 0.5);
+        return static_cast<int>(seconds / options_.frameTime + 0.5);
     }
 
     // Plays until the first skeleton exists, then stands it one unit beside the hero, within
@@ -92,7 +97,7 @@ protected:
         Release(*centre, *centre + engine::Vector2(0.0f, 60.0f));
     }
     void Release(engine::Vector2 pressed, engine::Vector2 aimed) {
-        if (GetParam().device) {
+        if (options_.device) {
             game.Input().BeginTouch(0, pressed);
             Watch(1);
             game.Input().MoveTouch(0, aimed);
@@ -134,6 +139,15 @@ protected:
     int knifeSpent = 0;
     int strafeSpent = 0;
     int strafes = 0;
+
+private:
+    GameHarness::Options options_;
+};
+
+class JoystickReleaseTest : public ::testing::TestWithParam<ReleaseCase>, public JoystickFight {
+protected:
+    JoystickReleaseTest()
+        : JoystickFight(GameHarness::Options{GetParam().device, 7, GetParam().frameTime}) {}
 };
 
 TEST_P(JoystickReleaseTest, EachKnifeReleaseStrikesTheSkeletonOnceAndSpendsOneCharge) {
@@ -184,6 +198,85 @@ INSTANTIATE_TEST_SUITE_P(Timings, JoystickReleaseTest, ::testing::ValuesIn(kCase
                          [](const ::testing::TestParamInfo<ReleaseCase>& timing) {
                              return std::string(timing.param.name);
                          });
+
+// Gap in pixels between two screen rectangles (0 when they touch or overlap).
+float Gap(const engine::Rect& a, const engine::Rect& b) {
+    const float dx = std::max({0.0f, b.xMin() - a.xMax(), a.xMin() - b.xMax()});
+    const float dy = std::max({0.0f, b.yMin() - a.yMax(), a.yMin() - b.yMax()});
+    return std::hypot(dx, dy);
+}
+
+// A new touch within 100 px of a held one continues it, so two joysticks' press areas (their
+// backgrounds; the handles lie inside) must stay farther apart than that on every window the
+// game allows: the smallest, and any larger shape.
+TEST(JoystickLayout, ThePressAreasOfAnyTwoJoysticksStayMoreThanATouchApart) {
+    const struct {
+        int width;
+        int height;
+    } windows[] = {{ScreenConstants::MinimumWidth, ScreenConstants::MinimumHeight},
+                   {ScreenConstants::MinimumWidth, 2160},
+                   {3440, ScreenConstants::MinimumHeight},
+                   {1280, 720},
+                   {1920, 1080}};
+    const char* const areas[] = {"MoveJoystick/Background", "AttackJoystick/Background",
+                                 "StrafeJoystick/Background"};
+    for (const auto& window : windows) {
+        JoystickFight fight(GameHarness::Options{true, 7, 1.0 / 60.0, window.width, window.height});
+        ASSERT_NO_FATAL_FAILURE(fight.FightNextToASkeleton());
+        for (int a = 0; a < 3; ++a) {
+            for (int b = a + 1; b < 3; ++b) {
+                const auto first = fight.game.ScreenRectOf(areas[a]);
+                const auto second = fight.game.ScreenRectOf(areas[b]);
+                ASSERT_TRUE(first && second);
+                EXPECT_GT(Gap(*first, *second), 100.0f) << areas[a] << " and " << areas[b] << " on "
+                                                        << window.width << "x" << window.height;
+            }
+        }
+    }
+}
+
+// Two fingers on the knife and strafe joysticks, each put down at the edge of its press area
+// nearest the other, on the smallest window: each joystick follows its own finger, and lifting
+// them gives one dash and one strike.
+TEST(JoystickLayout, TwoFingersAtTheNearEdgesOfTheKnifeAndStrafeJoysticksKeepTheirOwn) {
+    JoystickFight fight(GameHarness::Options{true, 7, 1.0 / 60.0, ScreenConstants::MinimumWidth,
+                                             ScreenConstants::MinimumHeight});
+    ASSERT_NO_FATAL_FAILURE(fight.FightNextToASkeleton());
+    const auto knifeArea = fight.game.ScreenRectOf("AttackJoystick/Background");
+    const auto strafeArea = fight.game.ScreenRectOf("StrafeJoystick/Background");
+    ASSERT_TRUE(knifeArea && strafeArea);
+    ASSERT_LT(strafeArea->xMax(), knifeArea->xMin()) << "the strafe joystick is left of the knife";
+    const float y = (std::max(knifeArea->yMin(), strafeArea->yMin()) +
+                     std::min(knifeArea->yMax(), strafeArea->yMax())) *
+                    0.5f;
+    const engine::Vector2 knifeEdge(knifeArea->xMin() + 1.0f, y);
+    const engine::Vector2 strafeEdge(strafeArea->xMax() - 1.0f, y);
+    auto hud = fight.game.Resolve<IHUDWindow>();
+    ASSERT_TRUE(hud);
+    const auto& mediator = hud->References().Mediator;
+
+    fight.game.Input().BeginTouch(1, knifeEdge);
+    fight.Watch(2);
+    fight.game.Input().BeginTouch(2, strafeEdge);
+    fight.Watch(2);
+    EXPECT_TRUE(mediator->AttackJoystick()->IsPressed().Value());
+    EXPECT_TRUE(mediator->StrafeJoystick()->IsPressed().Value()) << "the second finger is its own";
+    fight.game.Input().MoveTouch(1, knifeEdge + engine::Vector2(0.0f, 40.0f));
+    fight.game.Input().MoveTouch(2, strafeEdge + engine::Vector2(0.0f, 40.0f));
+    fight.Watch(2);
+    EXPECT_GT(mediator->AttackJoystick()->Input().Value().y, 0.0f);
+    EXPECT_GT(mediator->StrafeJoystick()->Input().Value().y, 0.0f);
+
+    fight.game.Input().EndTouch(2);
+    fight.Watch(fight.Frames(0.3));
+    EXPECT_TRUE(mediator->AttackJoystick()->IsPressed().Value()) << "lifting the strafe finger";
+    fight.game.Input().EndTouch(1);
+    fight.Watch(fight.Frames(0.6));
+    EXPECT_EQ(fight.strafes, 1);
+    EXPECT_EQ(fight.strafeSpent, 1);
+    EXPECT_EQ(fight.strikes, 1);
+    EXPECT_EQ(fight.knifeSpent, 1);
+}
 
 }  // namespace
 }  // namespace CodeBase

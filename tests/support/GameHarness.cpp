@@ -37,6 +37,8 @@ GameHarness::GameHarness(Options options) : options_(options) {
     settings.seed = options.seed;
     settings.isEditor = !options.device;
     settings.isMobilePlatform = options.device;
+    settings.screenWidth = options.screenWidth;
+    settings.screenHeight = options.screenHeight;
     engine_ = std::make_unique<engine::Engine>(settings);
     input_ = std::make_unique<engine::ScriptedInput>(*engine_);
     project_ = GameStartup::Start(std::filesystem::path(BONEFALL_SOURCE_DIR) / "content",
@@ -85,8 +87,12 @@ engine::SceneObject* GameHarness::Find(std::string_view name) const {
     return nullptr;
 }
 
-std::optional<engine::Vector2> GameHarness::ScreenCentreOf(std::string_view name) const {
-    engine::SceneObject* object = Find(name);
+std::optional<engine::Rect> GameHarness::ScreenRectOf(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    engine::SceneObject* object = Find(path.substr(0, slash));
+    if (object && slash != std::string_view::npos) {
+        object = object->FindChild(path.substr(slash + 1));
+    }
     auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->GetTransform()) : nullptr;
     if (!rect) {
         return std::nullopt;
@@ -94,7 +100,12 @@ std::optional<engine::Vector2> GameHarness::ScreenCentreOf(std::string_view name
     std::array<engine::Vector3, 4> corners;
     rect->GetWorldCorners(corners);
     // Overlay UI's world coordinates are screen pixels.
-    return engine::Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+std::optional<engine::Vector2> GameHarness::ScreenCentreOf(std::string_view path) const {
+    const std::optional<engine::Rect> rect = ScreenRectOf(path);
+    return rect ? std::optional<engine::Vector2>(rect->center()) : std::nullopt;
 }
 
 bool GameHarness::Tap(std::string_view name) {

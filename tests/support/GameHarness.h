@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ public:
         bool device = false;  // run as a phone: touch input, not the editor
         std::uint64_t seed = 1;
         double frameTime = 1.0 / 60.0;
+        // The window's drawable size in pixels.
+        int screenWidth = 1280;
+        int screenHeight = 720;
     };
 
     explicit GameHarness(Options options);
@@ -52,8 +56,10 @@ public:
 
     // The first active object of that name in the active scene (depth first), or null.
     engine::SceneObject* Find(std::string_view name) const;
-    // The screen centre of a UI object's rectangle.
-    std::optional<engine::Vector2> ScreenCentreOf(std::string_view name) const;
+    // The screen rectangle (pixels) of a UI object: the first of that name, or a path below it
+    // ("StrafeJoystick/Background").
+    std::optional<engine::Rect> ScreenRectOf(std::string_view path) const;
+    std::optional<engine::Vector2> ScreenCentreOf(std::string_view path) const;
     // Presses and releases the pointer (or a finger when run as a phone) on the named UI object.
     bool Tap(std::string_view name);
 

@@ -172,6 +172,27 @@ TEST(ApplicationRunTest, RunsTheAskedFramesAndWritesTheLastOne) {
     EXPECT_EQ(image->Height(), kTestHeight);
 }
 
+TEST(ApplicationRunTest, TheWindowOpensAndResizesNoSmallerThanItsMinimum) {
+    Engine engine;
+    ApplicationSettings settings = TestAppSettings();
+    settings.width = 320;
+    settings.height = 200;
+    settings.minimumWidth = 400;
+    settings.minimumHeight = 240;
+    Application app(engine, settings);
+    std::string error;
+    if (!app.Open(error)) {
+        FAIL() << "no OpenGL 3.3 core context can be made (Mesa comes with scripts/install-deps.sh): " << error;
+    }
+    app.Step();
+    EXPECT_EQ(Screen::Width(), 400);
+    EXPECT_EQ(Screen::Height(), 240);
+    SDL_SetWindowSize(app.Window(), 100, 500);
+    app.Step();
+    EXPECT_EQ(Screen::Width(), 400);
+    EXPECT_EQ(Screen::Height(), 500);
+}
+
 TEST(ApplicationRunTest, AnApplicationThatIsNotOpenCannotRun) {
     Engine engine;
     Application app(engine, TestAppSettings());

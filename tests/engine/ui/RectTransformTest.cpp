@@ -190,6 +190,7 @@ struct ScaleCase {
     float match;
     int width, height;
     float expected;
+    CanvasScreenMatchMode screenMatch = CanvasScreenMatchMode::MatchWidthOrHeight;
 };
 
 TEST_F(RectTransformTest, CanvasScaleFactorAndScreenCover) {
@@ -200,6 +201,11 @@ TEST_F(RectTransformTest, CanvasScaleFactorAndScreenCover) {
         {CanvasScaleMode::ScaleWithScreenSize, 1.0f, {800, 600}, 1.0f, 1600, 600, 1.0f},
         {CanvasScaleMode::ScaleWithScreenSize, 1.0f, {800, 600}, 0.5f, 1600, 600, 1.41421356f},
         {CanvasScaleMode::ScaleWithScreenSize, 1.0f, {1080, 1920}, 1.0f, 540, 960, 0.5f},
+        // Expand: the smaller ratio, whatever the match.
+        {CanvasScaleMode::ScaleWithScreenSize, 1.0f, {800, 600}, 0.5f, 1600, 600, 1.0f,
+         CanvasScreenMatchMode::Expand},
+        {CanvasScaleMode::ScaleWithScreenSize, 1.0f, {800, 600}, 0.0f, 400, 1200, 0.5f,
+         CanvasScreenMatchMode::Expand},
     };
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* corner =
@@ -213,6 +219,7 @@ TEST_F(RectTransformTest, CanvasScaleFactorAndScreenCover) {
         canvas->SetScaleFactor(c.constant);
         canvas->SetReferenceResolution(c.reference);
         canvas->SetMatchWidthOrHeight(c.match);
+        canvas->SetScreenMatchMode(c.screenMatch);
         engine.Settings().screenWidth = c.width;
         engine.Settings().screenHeight = c.height;
         engine.Tick(0.02);
