@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "CodeBase/Data/Runtime/ECS/Components/Events/TakeDamageEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/HealthParameters.h"
+#include "CodeBase/Data/Runtime/ECS/Components/Tags/BossTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/EnemyTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/HeroTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/TransformComponent.h"
@@ -19,11 +21,13 @@
 #include "CodeBase/Logic.Interfaces/General/Services/Scenes/ISceneService.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneDefeatObserver.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneFightObserver.h"
+#include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneVictoryObserver.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Systems/Enemies/IMainSceneEnemyWaves.h"
 #include "CodeBase/Logic/General/BehaviorTrees/Nodes/Actions/SpawnEnemyNode.h"
 #include "CodeBase/Logic/General/Views/Actors/EnemyMediator.h"
 #include "CodeBase/UI.Interfaces/General/Windows/HUD/IHUDWindow.h"
 #include "engine/core/Log.h"
+#include "engine/ecs/Filter.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -147,9 +151,13 @@ TEST(GameRun, WorkInFlightAtPlayAgainLeavesTheNextRunAsAFreshOne) {
     ASSERT_TRUE(game.RunUntil([&] { return game.ScreenCentreOf("ReloadButton").has_value(); }, 10 * kSecond));
 
     // Two summons of the skeleton king's tree, started 1.8 s and 0.5 s before PLAY AGAIN: the
-    // first would end during the reload's half second, the second after the switch.
+    // first would end during the reload's half second, the second after the switch. Their
+    // summoner, an entity of the old world with nothing on it, lives until that world goes.
     SpawnEnemyNode summon;
-    summon.GetNodeType().inject(*game.SceneContainer(), &summon);
+    auto oldWorld = game.ProjectContainer()->Resolve<IEcsService>();
+    auto treeContainer = game.SceneContainer()->CreateChild();
+    treeContainer->BindInstance(oldWorld->PackEntity(oldWorld->AddEntity()));
+    summon.GetNodeType().inject(*treeContainer, &summon);
     summon.Update();
     game.Step(13 * kSecond / 10);
     summon.Update();
@@ -298,6 +306,120 @@ TEST(GameRun, OnAPhoneTheButtonsAnswerTouches) {
     GameHarness game(GameHarness::Options{true, 1, 1.0 / 60.0});
     Play(game);
     EXPECT_EQ(CountWith(game, HeroTag{}), 1);
+}
+
+// The sixteenth wave reached fast: the game runs at 30 times its speed and every skeleton is
+// struck down the frame after it appears, until the king is placed. From then on the hero is
+// spared every blow (the damage meant for him is dropped before it lands), so only the king's own
+// fate decides the run.
+class KingFight {
+public:
+    KingFight() : ecs(game.ProjectContainer()->Resolve<IEcsService>()) {}
+
+    // Plays to the king at normal speed and returns his entity, or -1.
+    int PlayToTheKing() {
+        Play(game);
+        auto bosses = ecs->GetFilter<BossTag>().Inc<HealthParameters>().End();
+        game.Engine().Settings().timeScale = 30.0f;
+        const bool placed = game.RunUntil(
+            [&] {
+                StrikeTheSkeletons();
+                return bosses->GetEntitiesCount() > 0;
+            },
+            1000 * kSecond);
+        game.Engine().Settings().timeScale = 1.0f;
+        return placed ? (*bosses)[0] : -1;
+    }
+
+    // One frame with the hero spared; true when a skeleton other than the king exists after it.
+    bool Step() {
+        auto damage = ecs->GetPool<TakeDamageEvent>();
+        for (int hero : *heroes) {
+            damage->Del(hero);
+        }
+        game.Step();
+        return skeletons->GetEntitiesCount() > 0;
+    }
+
+    void StrikeTheSkeletons() {
+        auto damage = ecs->GetPool<TakeDamageEvent>();
+        for (int skeleton : *skeletons) {
+            if (!damage->Has(skeleton)) {
+                damage->Add(skeleton).Damage = 100;
+            }
+        }
+    }
+
+    GameHarness game;
+    std::shared_ptr<IEcsService> ecs;
+    std::shared_ptr<engine::Filter> heroes = ecs->GetFilter<HeroTag>().End();
+    std::shared_ptr<engine::Filter> skeletons = ecs->GetFilter<EnemyTag>().Exc<BossTag>().End();
+};
+
+// Hit five times the king jumps away and summons two skeletons, placed 2 s later. Killed in any
+// frame from just before the summon begins to the last before it lands (the skeletons land at the
+// start of their frame, before its blows are dealt), the king takes his summons with him: no
+// skeleton appears, the wave ends and the victory stands.
+TEST(WholeRun, TheKingKilledAtAnyFrameOfHisSummonLeavesNoSkeletonAndTheVictoryStands) {
+    // A first run finds the frames: hits one frame apart from frame `hit`; the summon begins at
+    // the frame its spawn effects appear and lands at the frame its skeletons do.
+    int hit = 0;
+    int begins = 0;
+    int lands = 0;
+    // Blows of 1, every half second from frame `hit` until the summon begins: the king's escape
+    // takes five that his tree sees apart.
+    const auto hitsIn = [&](int frame) {
+        return (frame - hit) % (kSecond / 2) == 0 && (begins == 0 || frame <= begins);
+    };
+    {
+        KingFight fight;
+        const int king = fight.PlayToTheKing();
+        ASSERT_GE(king, 0) << "the sixteenth wave places the king";
+        fight.game.Step(kSecond);
+        hit = fight.game.Engine().FrameCount() + 1;
+        auto damage = fight.ecs->GetPool<TakeDamageEvent>();
+        const int effects = ObjectsInScene("EnemySpawnEffect");
+        for (int frame = hit; frame < hit + 10 * kSecond && lands == 0; ++frame) {
+            if (hitsIn(frame)) {
+                damage->Add(king).Damage = 1;
+            }
+            const bool skeleton = fight.Step();
+            if (begins == 0 && ObjectsInScene("EnemySpawnEffect") > effects) {
+                begins = fight.game.Engine().FrameCount();
+            }
+            if (skeleton) {
+                lands = fight.game.Engine().FrameCount();
+            }
+        }
+        ASSERT_GT(begins, 0) << "the hit king summons";
+        ASSERT_GT(lands, begins) << "and the summons land";
+    }
+
+    for (int death = begins - 1; death < lands; ++death) {
+        SCOPED_TRACE("the king dies in frame " + std::to_string(death) + " (the summon begins in " +
+                     std::to_string(begins) + " and lands in " + std::to_string(lands) + ")");
+        KingFight fight;
+        const int king = fight.PlayToTheKing();
+        ASSERT_GE(king, 0);
+        fight.game.Step(kSecond);
+        ASSERT_EQ(fight.game.Engine().FrameCount() + 1, hit) << "the runs are the same";
+        auto damage = fight.ecs->GetPool<TakeDamageEvent>();
+        auto health = fight.ecs->GetPool<HealthParameters>();
+        bool skeleton = false;
+        // A blow landing in frame f is added after frame f - 1.
+        for (int frame = hit; frame <= death + 3 * kSecond; ++frame) {
+            if (frame == death) {
+                damage->Add(king).Damage = health->Get(king).CurrentHealth;
+            } else if (frame < death && hitsIn(frame)) {
+                damage->Add(king).Damage = 1;
+            }
+            skeleton = fight.Step() || skeleton;
+        }
+        EXPECT_FALSE(skeleton) << "a summon landed after the king's death";
+        EXPECT_TRUE(fight.game.Resolve<IMainSceneVictoryObserver>()->IsVictory().Value());
+        EXPECT_FALSE(Defeated(fight.game));
+        EXPECT_TRUE(fight.game.ScreenCentreOf("ReloadButton").has_value()) << "the victory window";
+    }
 }
 
 }  // namespace

@@ -180,8 +180,9 @@ TEST_F(BossNodesTest, AJumpWithoutDurationStartsAndEndsInOneTick) {
 
 TEST_F(BossNodesTest, SpawnAndShakeActAtEveryTick) {
     auto factory = std::make_shared<TestEnemyFactory>();
+    const int boss = Enemy({0, 0, 0});
     auto spawn = Node<SpawnEnemyNode>({{"EnemyType", "Skeleton_v2"}});
-    spawn->Construct(factory);
+    spawn->Construct(Pack(boss), ecs, factory);
     EXPECT_EQ(spawn->Update(), Status::Success);
     ASSERT_EQ(factory->Spawns.size(), 1u);
     EXPECT_EQ(factory->Spawns[0].type, EnemyType::Skeleton_v2);
@@ -198,6 +199,34 @@ TEST_F(BossNodesTest, SpawnAndShakeActAtEveryTick) {
     Frame();
     EXPECT_NE(cameraObject->GetTransform()->LocalPosition(), Vector3::Zero()) << "shaking";
     EXPECT_EQ(engine::Tween::Kill(cameraObject->GetTransform()), 2) << "two shakes";
+}
+
+// The summons of a node belong to its owner: its death, or its entity's end, cancels every one
+// still in flight from the next update on, and a dead owner summons nothing.
+TEST_F(BossNodesTest, ASummonersDeathCancelsItsSummons) {
+    auto factory = std::make_shared<TestEnemyFactory>();
+    for (const bool deleted : {false, true}) {
+        factory->Spawns.clear();
+        const int boss = Enemy({0, 0, 0}, 30);
+        auto spawn = Node<SpawnEnemyNode>({{"EnemyType", "Skeleton_v1"}});
+        spawn->Construct(Pack(boss), ecs, factory);
+        spawn->Update();
+        Frame();
+        spawn->Update();
+        ASSERT_EQ(factory->Spawns.size(), 2u);
+        Frame();
+        EXPECT_FALSE(factory->Spawns[0].token.IsCancellationRequested()) << "a living summoner";
+        if (deleted) {
+            ecs->DelEntity(boss);
+        } else {
+            Get<HealthParameters>(boss).CurrentHealth = 0;
+        }
+        Frame();
+        EXPECT_TRUE(factory->Spawns[0].token.IsCancellationRequested()) << deleted;
+        EXPECT_TRUE(factory->Spawns[1].token.IsCancellationRequested()) << deleted;
+        EXPECT_EQ(spawn->Update(), Status::Failure);
+        EXPECT_EQ(factory->Spawns.size(), 2u) << "nothing more is summoned";
+    }
 }
 
 }  // namespace

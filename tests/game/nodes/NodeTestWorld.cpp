@@ -66,8 +66,8 @@ engine::Task<> TestLeapWarnings::SpawnAsync(engine::Vector3 position, engine::Qu
 }
 
 engine::Task<engine::PackedEntity> TestEnemyFactory::SpawnAsync(EnemyType enemyType, float delay,
-                                                                engine::CancellationToken) {
-    Spawns.push_back({enemyType, delay});
+                                                                engine::CancellationToken token) {
+    Spawns.push_back({enemyType, delay, token});
     co_return engine::PackedEntity{};
 }
 

@@ -108,6 +108,7 @@ public:
     struct Spawn {
         EnemyType type;
         float delay;
+        engine::CancellationToken token;
     };
     engine::Task<engine::PackedEntity> SpawnAsync(EnemyType enemyType, float delay,
                                                   engine::CancellationToken) override;

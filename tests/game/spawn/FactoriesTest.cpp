@@ -256,67 +256,66 @@ TEST_F(FactoriesTest, ASpawnCancelledInItsDelayPlacesNothingAndFreesItsPoint) {
     EXPECT_EQ(assets->RequestsOf("Enemy_1_config"), 1);
 }
 
-TEST_F(FactoriesTest, CancellingAfterTheDelayChangesNothing) {
-    RegisterLevel({{2, 0, 3}});
-    assets->SetLoadFrames(3);
-    engine::CancellationTokenSource wave;
-    engine::Task<engine::PackedEntity> spawn =
-        enemyFactory->SpawnAsync(EnemyType::Skeleton_v1, 2.0f, wave.Token());
-    for (int frame = 0; frame < 500 && assets->RequestsOf("Enemy_1_config") == 0; ++frame) {
-        engine.Tick(kFrame);
-    }
-    ASSERT_FALSE(spawn.IsCompleted());
-    wave.Cancel();
-    RunUntilDone(spawn);
-    ASSERT_FALSE(spawn.IsCanceled());
-    EXPECT_EQ(PositionOf(spawn.Result()), Vector3(2, 0, 3));
-    EXPECT_EQ(CountOf<EnemyTag>(), 1);
-}
-
-// However far a spawn has got when its scene's run ends (asked for after the end, waiting for a
-// point, loading its effect, in its delay, loading the kind's assets), it ends cancelled and
-// leaves no enemy and no entity behind.
-TEST_F(FactoriesTest, ASpawnWhoseSceneRunEndsPlacesNothingAtAnyStep) {
-    enum class EndAt { Asked, PointWait, EffectLoad, Delay, KindLoads };
+// However far a spawn has got when its scene's run ends or its caller's token is cancelled
+// (asked for after the end, waiting for a point, loading its effect, in its delay, loading the
+// kind's assets, loading its tree with the copy made), it ends cancelled and leaves no enemy and
+// no entity behind.
+TEST_F(FactoriesTest, ASpawnWhoseRunEndsOrWhoseTokenIsCancelledPlacesNothingAtAnyStep) {
+    enum class EndAt { Asked, PointWait, EffectLoad, Delay, KindLoads, TreeLoad };
     assets->SetLoadFrames(3);
     RegisterLevel({{2, 0, 3}});
-    for (const EndAt end :
-         {EndAt::Asked, EndAt::PointWait, EndAt::EffectLoad, EndAt::Delay, EndAt::KindLoads}) {
-        SCOPED_TRACE(static_cast<int>(end));
-        auto run = std::make_shared<SceneLifetime>(std::make_shared<SceneService>());
-        auto factory = std::make_shared<EnemyFactory>(
-            levelProvider, assets,
-            std::make_shared<EnemyEntityProvider>(ecs, transforms, sceneObjects, animators, agents,
-                                                  speeds, healths),
-            parents, std::make_shared<EnemySpawnEffectFactory>(assets, parents, run),
-            std::make_shared<EnemyConfigProvider>(assets), run);
-        const int configLoads = assets->RequestsOf("Enemy_1_config");
-        std::vector<engine::Task<engine::PackedEntity>> spawns;
-        if (end == EndAt::Asked) {
-            run->Dispose();
-        }
-        if (end == EndAt::PointWait) {
-            spawns.push_back(factory->SpawnAsync(EnemyType::Skeleton_v1, 2.0f, {}));
-        }
-        spawns.push_back(factory->SpawnAsync(EnemyType::Skeleton_v1, 2.0f, {}));
-        if (end == EndAt::EffectLoad) {
-            engine.Tick(kFrame);
-            ASSERT_EQ(Effects(), 0) << "still loading";
-        } else if (end == EndAt::PointWait || end == EndAt::Delay) {
-            Run(1.0);
-        } else if (end == EndAt::KindLoads) {
-            for (int frame = 0; frame < 500 && assets->RequestsOf("Enemy_1_config") == configLoads;
-                 ++frame) {
-                engine.Tick(kFrame);
+    for (const bool byToken : {false, true}) {
+        for (const EndAt end : {EndAt::Asked, EndAt::PointWait, EndAt::EffectLoad, EndAt::Delay,
+                                EndAt::KindLoads, EndAt::TreeLoad}) {
+            SCOPED_TRACE(std::string(byToken ? "the caller's token" : "the run") + " ends it at " +
+                         std::to_string(static_cast<int>(end)));
+            auto run = std::make_shared<SceneLifetime>(std::make_shared<SceneService>());
+            auto factory = std::make_shared<EnemyFactory>(
+                levelProvider, assets,
+                std::make_shared<EnemyEntityProvider>(ecs, transforms, sceneObjects, animators,
+                                                      agents, speeds, healths),
+                parents, std::make_shared<EnemySpawnEffectFactory>(assets, parents, run),
+                std::make_shared<EnemyConfigProvider>(assets), run);
+            engine::CancellationTokenSource caller;
+            const auto endIt = [&] {
+                if (byToken) {
+                    caller.Cancel();
+                } else {
+                    run->Dispose();
+                }
+            };
+            const int configLoads = assets->RequestsOf("Enemy_1_config");
+            const int treeLoads = assets->RequestsOf("skeleton-tree");
+            std::vector<engine::Task<engine::PackedEntity>> spawns;
+            if (end == EndAt::Asked) {
+                endIt();
             }
+            if (end == EndAt::PointWait) {
+                spawns.push_back(factory->SpawnAsync(EnemyType::Skeleton_v1, 2.0f, caller.Token()));
+            }
+            spawns.push_back(factory->SpawnAsync(EnemyType::Skeleton_v1, 2.0f, caller.Token()));
+            if (end == EndAt::EffectLoad) {
+                engine.Tick(kFrame);
+                ASSERT_EQ(Effects(), 0) << "still loading";
+            } else if (end == EndAt::PointWait || end == EndAt::Delay) {
+                Run(1.0);
+            } else if (end == EndAt::KindLoads || end == EndAt::TreeLoad) {
+                const bool kind = end == EndAt::KindLoads;
+                const std::string key = kind ? "Enemy_1_config" : "skeleton-tree";
+                const int before = kind ? configLoads : treeLoads;
+                for (int frame = 0; frame < 500 && assets->RequestsOf(key) == before; ++frame) {
+                    engine.Tick(kFrame);
+                }
+                ASSERT_GT(assets->RequestsOf(key), before);
+            }
+            endIt();
+            Run(4.0);
+            for (const auto& spawn : spawns) {
+                EXPECT_TRUE(spawn.IsCanceled());
+            }
+            EXPECT_EQ(CountOf<EnemyTag>(), 0);
+            EXPECT_EQ(parents->GetParent()->ChildCount(), 0) << "no enemy, and no effect left";
         }
-        run->Dispose();
-        Run(4.0);
-        for (const auto& spawn : spawns) {
-            EXPECT_TRUE(spawn.IsCanceled());
-        }
-        EXPECT_EQ(CountOf<EnemyTag>(), 0);
-        EXPECT_EQ(parents->GetParent()->ChildCount(), 0) << "no enemy, and no effect left";
     }
 }
 

@@ -75,14 +75,16 @@ engine::Task<engine::PackedEntity> EnemyFactory::SpawnAsync(
     const std::shared_ptr<EnemyFactory> self = shared_from_this();
     const engine::CancellationToken run = _sceneLifetime->Token();
     run.ThrowIfCancellationRequested();
-    // Ends the waits when either the caller cancels or the run ends; unlinked when the spawn ends.
-    const LinkedToken waits(cancellationToken, run);
+    cancellationToken.ThrowIfCancellationRequested();
+    // Cancelled when either the caller cancels or the run ends: it ends the waits at once and is
+    // looked at after each of them and each load. Unlinked when the spawn ends.
+    const LinkedToken spawn(cancellationToken, run);
 
     if (!HasFreePoint()) {
         // Made outside the co_await: GCC 12 destroys a lambda's captures twice when the lambda is
         // written inside the awaited expression.
         auto pointFree = [this] { return HasFreePoint(); };
-        engine::Task<> wait = engine::WaitUntil(std::move(pointFree), waits.Token());
+        engine::Task<> wait = engine::WaitUntil(std::move(pointFree), spawn.Token());
         co_await wait;
     }
     const engine::Vector3 position = GetPosition();
@@ -90,7 +92,7 @@ engine::Task<engine::PackedEntity> EnemyFactory::SpawnAsync(
 
     std::exception_ptr failure;
     try {
-        co_await ShowEffectAsync(position, delay, waits.Token());
+        co_await ShowEffectAsync(position, delay, spawn.Token());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -98,19 +100,19 @@ engine::Task<engine::PackedEntity> EnemyFactory::SpawnAsync(
     if (failure) {
         std::rethrow_exception(failure);
     }
-    run.ThrowIfCancellationRequested();
+    spawn.Token().ThrowIfCancellationRequested();
 
     const engine::Ref<engine::Transform> parent = _gameParentProvider->GetParent();
     const std::shared_ptr<EnemyConfig> config =
         co_await _enemyConfigProvider->GetConfigAsync(enemyType);
-    run.ThrowIfCancellationRequested();
+    spawn.Token().ThrowIfCancellationRequested();
     if (!config) {
         throw engine::InvalidOperationException("No enemy configuration loaded for " +
                                                 KindName(enemyType));
     }
     const std::shared_ptr<engine::SceneObject> prefab =
         co_await _addressableService->LoadAsync<engine::SceneObject>(config->TemplateReference());
-    run.ThrowIfCancellationRequested();
+    spawn.Token().ThrowIfCancellationRequested();
     if (!prefab) {
         throw engine::InvalidOperationException(
             "No object template under the template reference of " + KindName(enemyType) +
@@ -127,7 +129,10 @@ engine::Task<engine::PackedEntity> EnemyFactory::SpawnAsync(
 
     const std::shared_ptr<BehaviorTreeAsset> tree =
         co_await _addressableService->LoadAsync<BehaviorTreeAsset>(config->BehaviorTreeReference());
-    run.ThrowIfCancellationRequested();
+    if (spawn.Token().IsCancellationRequested()) {
+        engine::Object::Destroy(instance);
+        throw engine::OperationCanceled("The spawn was cancelled while its tree loaded");
+    }
     if (!tree) {
         throw engine::InvalidOperationException(
             "No behaviour tree under the tree reference of " + KindName(enemyType) +

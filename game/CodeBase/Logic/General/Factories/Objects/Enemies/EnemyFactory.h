@@ -1,15 +1,14 @@
 #pragma once
 // Spawns an enemy of a kind at a free enemy point of the registered level, in this order: picks a
-// point and locks it, shows the spawn effect there, waits `delay` seconds of game time (the only
-// wait the token cancels), unlocks the point, then loads the kind's configuration, template and
-// tree, places the enemy at the point with no rotation under "Game - Objects" and returns its
-// entity.
+// point and locks it, shows the spawn effect there, waits `delay` seconds of game time, unlocks
+// the point, then loads the kind's configuration, template and tree, places the enemy at the
+// point with no rotation under "Game - Objects" and returns its entity.
 //
 // Points. A point is identified by its world position at the draw, compared exactly, so points at
 // the same position are one point. The draw takes random points of the level's EnemyPoints until
 // it finds one whose position is not locked. When every point is locked, the spawn waits, testing
 // once per frame, until a spawn in progress unlocks one, then draws; the frame never blocks, and a
-// cancelled token ends that wait as it ends the delay. A point stays locked from the draw until
+// cancellation ends that wait as it ends the delay. A point stays locked from the draw until
 // the effect and the delay are over, also when they end by cancellation or error; the spawn then
 // ends the same way and places nothing.
 //
@@ -19,12 +18,12 @@
 // (engine::InvalidOperationException; that copy is destroyed; a missing tree leaves the placed
 // enemy without an entity).
 //
-// A spawn belongs to the scene run it was asked for in (ISceneLifetime). When that run ends, at
-// any step, the spawn ends cancelled (engine::OperationCanceled) and places nothing and makes no
-// entity: the wait for a free point and the delay end at once, and after each load the spawn
-// tests the run before it goes on. So a spawn asked for without a token (a summon) cannot reach
-// the next scene or its world. The caller's token, unlike the run's, is observed only while the
-// spawn waits for a point and during the delay.
+// Cancellation. A spawn belongs to the scene run it was asked for in (ISceneLifetime) and to its
+// caller's token. When the run ends or the token is cancelled, at any step, the spawn ends
+// cancelled (engine::OperationCanceled), places nothing and makes no entity: the wait for a free
+// point and the delay end at once, and after each load the spawn tests both before it goes on
+// (a copy already made while the tree loads is destroyed). So a summon cannot outlive its
+// summoner's token, nor any spawn reach the next scene or its world.
 
 #include <memory>
 #include <vector>
