@@ -29,7 +29,13 @@ std::vector<AssetCatalogue::BuiltinResolver>& BuiltinResolvers() {
 constexpr std::string_view kBuiltinPrefix = "builtin:";
 
 // An entry's file is read from the content folder only: a relative path that does not climb out.
+// A NUL byte ends a name for the system, which would open another file than the one listed.
 void CheckEntryFile(const std::string& file, ReadContext& context) {
+    if (file.find('\0') != std::string::npos) {
+        ScopedReadPath at(context, "file");
+        context.Fail(nlohmann::json(file).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                     " holds a NUL byte, which no file name can");
+    }
     const std::filesystem::path path(file);
     bool climbs = false;
     for (const auto& part : path) {
