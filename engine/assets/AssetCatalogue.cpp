@@ -173,7 +173,7 @@ std::vector<const CatalogueEntry*> AssetCatalogue::Entries() const {
 }
 
 void AssetCatalogue::AddAsset(std::string key, std::shared_ptr<Object> asset) {
-    CatalogueEntry entry{key, key, "Code", ""};
+    CatalogueEntry entry{key, key, std::string(kCodeType), ""};
     AddEntry(entry);
     cache_[key] = LoadedAsset{std::move(asset), {}};
 }
