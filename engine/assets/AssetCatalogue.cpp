@@ -33,8 +33,9 @@ constexpr std::string_view kBuiltinPrefix = "builtin:";
 void CheckEntryFile(const std::string& file, ReadContext& context) {
     if (file.find('\0') != std::string::npos) {
         ScopedReadPath at(context, "file");
-        context.Fail(nlohmann::json(file).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-                     " holds a NUL byte, which no file name can");
+        context.Fail(
+            nlohmann::json(file).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+            " holds a NUL byte, which no file name can");
     }
     const std::filesystem::path path(file);
     bool climbs = false;

@@ -49,8 +49,8 @@ void CheckAssetType(const AssetReference& reference, const char* wanted, ReadCon
     }
     const std::optional<ListedAsset> listed = context.FindListed(reference.AssetGUID());
     if (listed && listed->type != wanted) {
-        context.Fail("the GUID '" + reference.AssetGUID() + "' names '" + listed->key + "', a " + listed->type +
-                     ", not a " + wanted);
+        context.Fail("the GUID '" + reference.AssetGUID() + "' names '" + listed->key + "', a " +
+                     listed->type + ", not a " + wanted);
     }
 }
 

@@ -54,9 +54,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Task.h"
-#include "engine/core/Event.h"
 
 namespace engine {
 

@@ -166,11 +166,13 @@ TEST(Log, AMessageIsCutToAReadableSizeKeepingItsStartAndEnd) {
         EXPECT_GT(cut.size(), kMaxMessageBytes - 64) << "as much as fits is kept";
         const std::size_t marker = cut.find(" ... (cut ");
         ASSERT_NE(marker, std::string::npos) << cut.substr(0, 200);
-        const std::size_t markerEnd = cut.find(" bytes) ... ", marker) + std::string(" bytes) ... ").size();
+        const std::size_t markerEnd =
+            cut.find(" bytes) ... ", marker) + std::string(" bytes) ... ").size();
         const std::string head = cut.substr(0, marker);
         const std::string tail = cut.substr(markerEnd);
         EXPECT_EQ(cut.substr(marker, markerEnd - marker),
-                  " ... (cut " + std::to_string(c.message.size() - head.size() - tail.size()) + " bytes) ... ");
+                  " ... (cut " + std::to_string(c.message.size() - head.size() - tail.size()) +
+                      " bytes) ... ");
         EXPECT_TRUE(c.message.starts_with(head));
         EXPECT_TRUE(c.message.ends_with(tail));
         EXPECT_GT(tail.size(), 0u);

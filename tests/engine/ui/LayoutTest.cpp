@@ -147,10 +147,11 @@ TEST_F(LayoutTest, PaddingPastTheIntRangeInSumStillPlacesTheRow) {
     for (int i = 0; i < 3; ++i) {
         children.push_back(MakeRect("Child", groupRect, Vector2(), Vector2(50, 50)));
     }
-    group->SetPadding(RectOffset{1, std::numeric_limits<int>::max(), 1, std::numeric_limits<int>::max()});
+    group->SetPadding(
+        RectOffset{1, std::numeric_limits<int>::max(), 1, std::numeric_limits<int>::max()});
     for (std::size_t i = 0; i < children.size(); ++i) {
-        ExpectRectNear(WorldRect(*children[i]), Rect(1.0f + 55.0f * static_cast<float>(i), 49, 50, 50),
-                       "child");
+        ExpectRectNear(WorldRect(*children[i]),
+                       Rect(1.0f + 55.0f * static_cast<float>(i), 49, 50, 50), "child");
     }
 }
 

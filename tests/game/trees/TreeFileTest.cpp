@@ -238,12 +238,14 @@ TEST_F(TreeFileTest, AChainOfSubTreeFilesTooLongToFitIsRefusedWhileItLoads) {
     const auto chain = [this](const std::string& prefix, int files) {
         for (int file = 1; file <= files; ++file) {
             const std::string second =
-                file < files ? R"("type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": {"asset": ")" +
-                                   prefix + std::to_string(file + 1) + R"("})"
-                             : R"("type": "ScriptedNode", "Label": "leaf")";
-            AddTree(prefix + std::to_string(file),
-                    R"({"root": 1, "nodes": [{"id": 1, "type": "RootNode", "Child": 2}, {"id": 2, )" +
-                        second + "}]}");
+                file < files
+                    ? R"("type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": {"asset": ")" +
+                          prefix + std::to_string(file + 1) + R"("})"
+                    : R"("type": "ScriptedNode", "Label": "leaf")";
+            AddTree(
+                prefix + std::to_string(file),
+                R"({"root": 1, "nodes": [{"id": 1, "type": "RootNode", "Child": 2}, {"id": 2, )" +
+                    second + "}]}");
         }
     };
     chain("Long", 3000);
@@ -254,10 +256,10 @@ TEST_F(TreeFileTest, AChainOfSubTreeFilesTooLongToFitIsRefusedWhileItLoads) {
         const std::string message = error.what();
         for (const char* part :
              {"trees/Long1.json: /node 2 (BehaviorTreeAssetNode)/_behaviorTreeAsset",
-              "trees/Long128.json: /node 2 (BehaviorTreeAssetNode)/_behaviorTreeAsset: the sub-tree "
-              "'Long129' would be the 129th tree file of a chain of sub-trees (Long1 -> Long2 -> "
-              "Long3 -> ... -> Long127 -> Long128 -> Long129); more than 128 cannot fit in a tree "
-              "nested at most 256 nodes deep"}) {
+              "trees/Long128.json: /node 2 (BehaviorTreeAssetNode)/_behaviorTreeAsset: the "
+              "sub-tree 'Long129' would be the 129th tree file of a chain of sub-trees (Long1 -> "
+              "Long2 -> Long3 -> ... -> Long127 -> Long128 -> Long129); more than 128 cannot fit "
+              "in a tree nested at most 256 nodes deep"}) {
             EXPECT_NE(message.find(part), std::string::npos)
                 << message.substr(message.size() - 600) << "\nlacks: " << part;
         }
