@@ -29,7 +29,14 @@ std::vector<AssetCatalogue::BuiltinResolver>& BuiltinResolvers() {
 constexpr std::string_view kBuiltinPrefix = "builtin:";
 
 // An entry's file is read from the content folder only: a relative path that does not climb out.
+// A NUL byte ends a name for the system, which would open another file than the one listed.
 void CheckEntryFile(const std::string& file, ReadContext& context) {
+    if (file.find('\0') != std::string::npos) {
+        ScopedReadPath at(context, "file");
+        context.Fail(
+            nlohmann::json(file).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+            " holds a NUL byte, which no file name can");
+    }
     const std::filesystem::path path(file);
     bool climbs = false;
     for (const auto& part : path) {
@@ -167,7 +174,7 @@ std::vector<const CatalogueEntry*> AssetCatalogue::Entries() const {
 }
 
 void AssetCatalogue::AddAsset(std::string key, std::shared_ptr<Object> asset) {
-    CatalogueEntry entry{key, key, "Code", ""};
+    CatalogueEntry entry{key, key, std::string(kCodeType), ""};
     AddEntry(entry);
     cache_[key] = LoadedAsset{std::move(asset), {}};
 }

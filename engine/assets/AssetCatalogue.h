@@ -95,8 +95,10 @@ public:
     // A resolver answers "builtin:<Name>" keys it knows (null for the others).
     using BuiltinResolver = std::function<std::shared_ptr<Object>(std::string_view key)>;
     static void RegisterBuiltinResolver(BuiltinResolver resolver);
-    // Puts an asset made in code under a new key (tests and generated content).
+    // Puts an asset made in code under a new key (tests and generated content), listed with the
+    // type kCodeType.
     void AddAsset(std::string key, std::shared_ptr<Object> asset);
+    static constexpr std::string_view kCodeType = "Code";
 
     int PendingLoads() const noexcept { return static_cast<int>(pending_.size()); }
 

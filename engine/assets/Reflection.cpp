@@ -43,6 +43,17 @@ void ReadFloats(const Json& value, ReadContext& context, float* out, int minCoun
     }
 }
 
+void CheckAssetType(const AssetReference& reference, const char* wanted, ReadContext& context) {
+    if (!reference.RuntimeKeyIsValid()) {
+        return;
+    }
+    const std::optional<ListedAsset> listed = context.FindListed(reference.AssetGUID());
+    if (listed && listed->type != wanted) {
+        context.Fail("the GUID '" + reference.AssetGUID() + "' names '" + listed->key + "', a " +
+                     listed->type + ", not a " + wanted);
+    }
+}
+
 }  // namespace detail
 
 void ReadFields(void* object, const TypeInfo& type, const Json& json, ReadContext& context,

@@ -72,6 +72,8 @@ inline constexpr const char* kFiniteFloat = "a finite number (a float, at most 3
 // A finite float (a number past float's range is an error, not an infinity).
 float ReadFloat(const Json& value, ReadContext& context);
 void ReadFloats(const Json& value, ReadContext& context, float* out, int minCount, int maxCount, const char* what);
+// Fails unless the reference is empty or names an asset listed with the catalogue type `wanted`.
+void CheckAssetType(const AssetReference& reference, const char* wanted, ReadContext& context);
 }  // namespace detail
 
 template <class T>
@@ -343,6 +345,9 @@ struct FieldOptions {
     bool required = false;
     // For numbers: a smaller value fails the load.
     std::optional<double> minimum = std::nullopt;
+    // For asset references: the catalogue type the asset must be listed with ("Template",
+    // "AudioClip", ...); a reference to an asset listed with another type fails the load.
+    const char* assetType = nullptr;
 };
 
 template <class T>
@@ -365,6 +370,11 @@ public:
             if constexpr (std::is_arithmetic_v<M>) {
                 if (options.minimum && static_cast<double>(Self(object)->*member) < *options.minimum) {
                     detail::FailType(context, value, ("a number of at least " + detail::Shown(*options.minimum)).c_str());
+                }
+            }
+            if constexpr (std::is_base_of_v<AssetReference, M>) {
+                if (options.assetType) {
+                    detail::CheckAssetType(Self(object)->*member, options.assetType, context);
                 }
             }
         };

@@ -35,6 +35,10 @@ std::string ReadContext::GuidOf(std::string_view key) {
 
 bool ReadContext::ListsGuid(std::string_view) { return true; }
 
+std::optional<ListedAsset> ReadContext::FindListed(std::string_view) {
+    return std::nullopt;
+}
+
 void ReadContext::Defer(std::function<void()> fixup) { deferred_.push_back(std::move(fixup)); }
 
 void ReadContext::RunDeferred() {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,12 @@ namespace engine {
 class Object;
 class SceneObject;
 struct TypeInfo;
+
+// An asset as the catalogue lists it.
+struct ListedAsset {
+    std::string key;
+    std::string type;
+};
 
 class ReadContext {
 public:
@@ -41,6 +48,10 @@ public:
     virtual std::string GuidOf(std::string_view key);
     // Whether an asset reference's GUID names an asset; true where there is no catalogue to ask.
     virtual bool ListsGuid(std::string_view guid);
+    // The key and catalogue type of the asset with this GUID, to check a reference's type; none
+    // where there is no catalogue to ask, and for an asset made in code (its type is known only
+    // once it is loaded).
+    virtual std::optional<ListedAsset> FindListed(std::string_view guid);
 
     // Work that must wait until every object of the file exists (object references).
     void Defer(std::function<void()> fixup);

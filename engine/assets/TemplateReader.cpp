@@ -39,6 +39,14 @@ bool CatalogueReadContext::ListsGuid(std::string_view guid) {
     return entry && entry->guid == guid;
 }
 
+std::optional<ListedAsset> CatalogueReadContext::FindListed(std::string_view guid) {
+    const CatalogueEntry* entry = catalogue_ ? catalogue_->Find(guid) : nullptr;
+    if (!entry || entry->guid != guid || entry->type == AssetCatalogue::kCodeType) {
+        return std::nullopt;
+    }
+    return ListedAsset{entry->key, entry->type};
+}
+
 namespace {
 
 class TemplateReadContext final : public CatalogueReadContext {

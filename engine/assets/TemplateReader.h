@@ -39,6 +39,7 @@ public:
     std::shared_ptr<Object> ResolveAsset(std::string_view key, TypeId wanted) override;
     std::string GuidOf(std::string_view key) override;
     bool ListsGuid(std::string_view guid) override;
+    std::optional<ListedAsset> FindListed(std::string_view guid) override;
     std::vector<std::shared_ptr<Object>>& Dependencies() noexcept { return dependencies_; }
 
 private:

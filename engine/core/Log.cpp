@@ -24,6 +24,33 @@ void WriteToStderr(const LogEntry& entry) {
 
 }  // namespace
 
+std::string CutMessage(std::string_view message) {
+    if (message.size() <= kMaxMessageBytes) {
+        return std::string(message);
+    }
+    // Room for the marker with the longest count it can hold; the start gets three quarters of
+    // the rest: it says what failed and where.
+    constexpr std::string_view kBefore = " ... (cut ";
+    constexpr std::string_view kAfter = " bytes) ... ";
+    constexpr std::size_t kLongestCount = 20;
+    constexpr std::size_t kRoom = kMaxMessageBytes - kBefore.size() - kLongestCount - kAfter.size();
+    const auto continuation = [&](std::size_t at) {
+        return (static_cast<unsigned char>(message[at]) & 0xC0u) == 0x80u;
+    };
+    std::size_t headEnd = kRoom * 3 / 4;
+    while (headEnd > 0 && continuation(headEnd)) {
+        --headEnd;
+    }
+    std::size_t tailStart = message.size() - (kRoom - kRoom * 3 / 4);
+    while (tailStart < message.size() && continuation(tailStart)) {
+        ++tailStart;
+    }
+    std::string cut(message.substr(0, headEnd));
+    cut.append(kBefore).append(std::to_string(tailStart - headEnd)).append(kAfter);
+    cut.append(message.substr(tailStart));
+    return cut;
+}
+
 const char* Log::LevelName(LogLevel level) noexcept {
     switch (level) {
         case LogLevel::Info: return "info";
@@ -35,7 +62,7 @@ const char* Log::LevelName(LogLevel level) noexcept {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    const LogEntry entry{level, std::string(message)};
+    const LogEntry entry{level, CutMessage(message)};
     auto& sinks = Sinks();
     for (auto it = sinks.rbegin(); it != sinks.rend(); ++it) {
         // Copy: a sink may push or pop sinks.

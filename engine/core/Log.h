@@ -2,6 +2,7 @@
 // Process-wide log. Messages go to every installed sink, newest sink first; with no sink they go
 // to standard error. Tests capture what was logged with LogCapture.
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
@@ -11,6 +12,14 @@
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error, Exception };
+
+// The most bytes of one message that the log passes on and a crash report keeps, what it quotes
+// from content included: about a screen of text.
+inline constexpr std::size_t kMaxMessageBytes = 4096;
+// The message itself when it fits in kMaxMessageBytes. A longer one keeps its start and its end
+// (where an error began, and what went wrong at the bottom of a chain of loads) around
+// " ... (cut <n> bytes) ... ", in kMaxMessageBytes at most, and never splits a UTF-8 character.
+std::string CutMessage(std::string_view message);
 
 struct LogEntry {
     LogLevel level;

@@ -42,7 +42,7 @@ std::string MessageOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        return e.what();
+        return CutMessage(e.what());
     } catch (...) {
         return "unknown exception";
     }
@@ -160,6 +160,7 @@ fs::path CrashReporter::DefaultReportsFolder() {
 void CrashReporter::SetReportsFolder(fs::path folder) {
     SaveCounts();
     reports_.clear();
+    dropped_.clear();
     folder_ = std::move(folder);
     failureLogged_ = false;
 }
@@ -196,6 +197,9 @@ void CrashReporter::OnUncaughtError(const std::exception_ptr& error, ErrorSource
         if ((count & (count - 1)) == 0) {
             Save(report);
         }
+        return;
+    }
+    if (dropped_.contains(std::hash<std::string>{}(key))) {
         return;
     }
     const auto now = std::chrono::system_clock::now();
@@ -324,9 +328,9 @@ void CrashReporter::DropOldReports(const std::string& keep) {
         }
         fs::remove(report.path, ec);
         --excess;
-        // A dropped report of this run starts afresh if its error comes again.
         for (auto it = reports_.begin(); it != reports_.end(); ++it) {
             if (it->second.file == name) {
+                dropped_.insert(std::hash<std::string>{}(it->first));
                 reports_.erase(it);
                 break;
             }

@@ -18,12 +18,16 @@
 // JSON file in the reports folder, named crash-<UTC time>[-<n>].json:
 //   {"time": "2024-05-01T12:34:56.789Z", "game": ..., "version": ..., "frame": 42,
 //    "source": "frame" | "unobserved task", "fatal": true, "message": "<what()>", "count": 1}
-// A run writes one report per distinct error (the same source and message): "time" and "frame"
+// The message is cut to kMaxMessageBytes as the log cuts it (engine/core/Log.h), so a report takes
+// at most kMaxReportBytes, and the reports in the folder less than a megabyte.
+// A run writes one report per distinct error (the same source and cut message): "time" and "frame"
 // are the first occurrence's, and "count" counts the occurrences of the run. A repeat rewrites the
 // report only when the count reaches a power of two, and the reporter writes the last counts when
 // it ends, so an error that repeats every frame costs a handful of writes. The folder keeps at
 // most kMaxReports reports: writing a new one drops the oldest (by the time in their names);
-// other files in the folder are left alone.
+// other files in the folder are left alone. An error whose report of this run was dropped stays
+// known for the rest of the run: its repeats write nothing, so errors that take turns cannot make
+// every repeat a new report that drops another.
 // Each file is written whole to a hidden temporary file in the folder and renamed into place, so a
 // reader never sees part of a report. The folder is made when the first report needs it. A report
 // holds nothing else: no environment, no user data beyond the error's message (content errors name
@@ -35,6 +39,7 @@
 // absolute path, else ~/.local/state/<game>/crash-reports (the home from $HOME, else the user
 // database), else <temp>/<game>/crash-reports; <game> is engine::build::kName.
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -42,14 +47,16 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
-#include "engine/tasks/Task.h"
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/tasks/Task.h"
 
 namespace engine {
 
@@ -72,6 +79,10 @@ public:
 
     // The most report files the folder keeps.
     static constexpr int kMaxReports = 32;
+    // The largest report file: the message, every byte of which may take six once escaped in
+    // JSON, and the other fields.
+    static constexpr std::size_t kMaxReportBytes = 6 * kMaxMessageBytes + 1024;
+    static_assert(static_cast<std::size_t>(kMaxReports) * kMaxReportBytes < (std::size_t{1} << 20));
 
     explicit CrashReporter(Engine& engine);
     ~CrashReporter() override;
@@ -130,8 +141,11 @@ private:
     bool failureLogged_ = false;
     int written_ = 0;
     std::filesystem::path folder_;
-    // By source and message.
+    // This run's reports in the folder, by source and message.
     std::unordered_map<std::string, Report> reports_;
+    // The errors of this run whose reports the folder dropped, by the hash of their source and
+    // message (a few bytes each, however many there are).
+    std::unordered_set<std::size_t> dropped_;
     std::vector<PendingCheck> pending_;
     HookId hook_ = 0;
     EventConnection errors_;

@@ -1,6 +1,8 @@
 #pragma once
 // Insets from the four edges of a rectangle, in UI units (a layout group's padding).
 
+#include <cstdint>
+
 namespace engine {
 
 template <class T>
@@ -12,8 +14,9 @@ struct RectOffset {
     int top = 0;
     int bottom = 0;
 
-    constexpr int Horizontal() const noexcept { return left + right; }
-    constexpr int Vertical() const noexcept { return top + bottom; }
+    // Exact for every pair of ints: a sum may lie outside int's range.
+    constexpr std::int64_t Horizontal() const noexcept { return std::int64_t{left} + right; }
+    constexpr std::int64_t Vertical() const noexcept { return std::int64_t{top} + bottom; }
 
     static void Reflect(TypeBuilder<RectOffset>& type);
 

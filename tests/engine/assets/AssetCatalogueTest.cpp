@@ -414,6 +414,9 @@ TEST_F(AssetCatalogueTest, BrokenCatalogueEntriesFailNamingTheFileAndTheEntry) {
          "/assets/0/file: '../../a.json' is not inside the content folder"},
         {R"({"key": "A", "guid": "1", "type": "Template", "file": "templates/../../a.json"})", "is not inside the content folder"},
         {R"({"key": "A", "guid": 1e400, "type": "Template", "file": "a.json"})", "catalogue.json:1:34: number overflow"},
+        // The system would open the name only up to the NUL: "Hero.json".
+        {R"({"key": "A", "guid": "1", "type": "Template", "file": "Hero.json\u0000.bak"})",
+         R"(/assets/0/file: "Hero.json\u0000.bak" holds a NUL byte, which no file name can)"},
     };
     for (const auto& [entry, expected] : cases) {
         SCOPED_TRACE(entry);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,60 @@ TEST(Log, CaptureRecordsLevelsAndMessages) {
     EXPECT_EQ(log.Entries().size(), 3u);
     EXPECT_EQ(log.Count(LogLevel::Error, "broken"), 1);
     EXPECT_EQ(log.Messages(LogLevel::Exception), (std::vector<std::string>{"thrown"}));
+}
+
+TEST(Log, AMessageIsCutToAReadableSizeKeepingItsStartAndEnd) {
+    const std::string big = "start " + std::string(1 << 20, 'x') + " end";
+    std::string accents;
+    for (int i = 0; i < 5000; ++i) {
+        accents += "\u00e9";  // two bytes each
+    }
+    const struct {
+        const char* what;
+        std::string message;
+    } cases[] = {
+        {"one that fits", std::string(kMaxMessageBytes, 'y')},
+        {"one far too long", big},
+        {"two-byte characters", accents},
+        {"one byte too long", std::string(kMaxMessageBytes + 1, 'z')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        Log::Error(c.message);
+        Log::Exception(std::runtime_error(c.message));
+        ASSERT_EQ(log.Entries().size(), 2u);
+        for (const LogEntry& entry : log.Entries()) {
+            EXPECT_EQ(entry.message, CutMessage(c.message));
+        }
+        const std::string cut = CutMessage(c.message);
+        if (c.message.size() <= kMaxMessageBytes) {
+            EXPECT_EQ(cut, c.message);
+            continue;
+        }
+        EXPECT_LE(cut.size(), kMaxMessageBytes);
+        EXPECT_GT(cut.size(), kMaxMessageBytes - 64) << "as much as fits is kept";
+        const std::size_t marker = cut.find(" ... (cut ");
+        ASSERT_NE(marker, std::string::npos) << cut.substr(0, 200);
+        const std::size_t markerEnd =
+            cut.find(" bytes) ... ", marker) + std::string(" bytes) ... ").size();
+        const std::string head = cut.substr(0, marker);
+        const std::string tail = cut.substr(markerEnd);
+        EXPECT_EQ(cut.substr(marker, markerEnd - marker),
+                  " ... (cut " + std::to_string(c.message.size() - head.size() - tail.size()) +
+                      " bytes) ... ");
+        EXPECT_TRUE(c.message.starts_with(head));
+        EXPECT_TRUE(c.message.ends_with(tail));
+        EXPECT_GT(tail.size(), 0u);
+        EXPECT_EQ(head.size() % 2, 0u) << "no character is split";
+        EXPECT_EQ(tail.size() % 2, 0u) << "no character is split";
+    }
+
+    // Standard error gets the cut line too.
+    ::testing::internal::CaptureStderr();
+    Log::Warning(big);
+    const std::string line = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(line, "[warning] " + CutMessage(big) + "\n");
 }
 
 namespace sample {

@@ -183,6 +183,58 @@ TEST_F(CrashReporterTest, TheFolderKeepsTheNewestReportsAndNothingElseIsDropped)
     EXPECT_EQ(Read(newest)["message"], "new");
 }
 
+TEST_F(CrashReporterTest, AHugeMessageIsCutSoThatEveryReportStaysSmall) {
+    reporter.SetReportUncaughtExceptionsAsFatal(true);
+    // Control characters take six bytes each once escaped in the report, the most any byte takes.
+    const std::string message = "unknown component type '" + std::string(1 << 20, '\x01') + "'";
+    FrameThatThrows(message);
+
+    const std::vector<fs::path> files = FilesIn(dir / "reports");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_LE(fs::file_size(files[0]), CrashReporter::kMaxReportBytes);
+    const std::string reported = Read(files[0])["message"].get<std::string>();
+    EXPECT_EQ(reported, CutMessage(message));
+    EXPECT_TRUE(reported.starts_with("unknown component type '")) << reported.substr(0, 40);
+    EXPECT_NE(reported.find(" ... (cut "), std::string::npos);
+    EXPECT_EQ(log.Messages(LogLevel::Exception), std::vector<std::string>{CutMessage(message)})
+        << "the log line is cut the same way";
+}
+
+TEST_F(CrashReporterTest, ErrorsThatTakeTurnsAreEachReportedOnceWhateverTheFolderKeeps) {
+    // More distinct errors than the folder keeps, each coming back round after round.
+    constexpr int kErrors = CrashReporter::kMaxReports + 8;
+    constexpr int kRounds = 4;
+    {
+        Engine run;
+        CrashReporter& fresh = CrashReporter::DefaultInstance();
+        fresh.SetReportsFolder(dir / "reports");
+        fresh.SetReportUncaughtExceptionsAsFatal(true);
+        for (int round = 0; round < kRounds; ++round) {
+            for (int error = 0; error < kErrors; ++error) {
+                ReportUncaughtError(
+                    std::make_exception_ptr(std::runtime_error("error " + std::to_string(error))),
+                    ErrorSource::Frame);
+            }
+        }
+        EXPECT_EQ(fresh.ReportsWritten(), kErrors) << "one report per distinct error";
+    }
+    const std::vector<fs::path> files = FilesIn(dir / "reports");
+    ASSERT_EQ(files.size(), static_cast<std::size_t>(CrashReporter::kMaxReports));
+    std::vector<std::string> messages;
+    for (const fs::path& file : files) {
+        const nlohmann::json report = Read(file);
+        EXPECT_EQ(report["count"], kRounds) << report.dump();
+        messages.push_back(report["message"]);
+    }
+    std::sort(messages.begin(), messages.end());
+    std::vector<std::string> newest;
+    for (int error = kErrors - CrashReporter::kMaxReports; error < kErrors; ++error) {
+        newest.push_back("error " + std::to_string(error));
+    }
+    std::sort(newest.begin(), newest.end());
+    EXPECT_EQ(messages, newest) << "the folder keeps the reports of the newest errors";
+}
+
 TEST_F(CrashReporterTest, WritesNothingWhileOff) {
     EXPECT_FALSE(reporter.IsReportingUncaughtExceptionsAsFatal());
     FrameThatThrows("ignored");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "UiFixture.h"
@@ -109,6 +111,48 @@ TEST_F(LayoutTest, HorizontalLayoutGroupPlacesActiveChildrenInOrder) {
     children[0]->GetSceneObject()->SetActive(false);
     engine.Tick(0.02);
     ExpectRectNear(WorldRect(*children[1]), Rect(10, 140, 50, 50), "after a child left");
+}
+
+TEST(RectOffset, SumsOfPaddingAtTheIntLimitsAreExact) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const struct {
+        RectOffset padding;
+        std::int64_t horizontal, vertical;
+    } cases[] = {
+        {{kMax, kMax, 1, kMax}, 2 * std::int64_t{kMax}, std::int64_t{kMax} + 1},
+        {{kMin, kMin, kMin, -1}, 2 * std::int64_t{kMin}, std::int64_t{kMin} - 1},
+        {{kMax, kMin, 3, 4}, -1, 7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.padding.Horizontal(), c.horizontal);
+        EXPECT_EQ(c.padding.Vertical(), c.vertical);
+    }
+}
+
+TEST_F(LayoutTest, PaddingPastTheIntRangeInSumStillPlacesTheRow) {
+    // Left and top padding 1, right and bottom padding so large that the row cannot fit: it
+    // starts at the left padding whatever the alignment, and the children keep their sizes.
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* groupRect =
+        MakeRect("Row", canvas->GetTransform(), Vector2(0, 0), Vector2(300, 100));
+    auto* group = groupRect->GetSceneObject()->AddComponent<HorizontalLayoutGroup>();
+    group->SetChildControlWidth(false);
+    group->SetChildControlHeight(false);
+    group->SetChildForceExpandWidth(false);
+    group->SetChildForceExpandHeight(false);
+    group->SetChildAlignment(TextAnchor::UpperCenter);
+    group->SetSpacing(5);
+    std::vector<RectTransform*> children;
+    for (int i = 0; i < 3; ++i) {
+        children.push_back(MakeRect("Child", groupRect, Vector2(), Vector2(50, 50)));
+    }
+    group->SetPadding(
+        RectOffset{1, std::numeric_limits<int>::max(), 1, std::numeric_limits<int>::max()});
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        ExpectRectNear(WorldRect(*children[i]),
+                       Rect(1.0f + 55.0f * static_cast<float>(i), 49, 50, 50), "child");
+    }
 }
 
 TEST_F(LayoutTest, FillAmountIsClampedToZeroOne) {

@@ -131,6 +131,15 @@ TEST_F(EnemyConfigFileTest, ABadConfigurationFailsTheLoadNamingTheFileAndTheFiel
         {R"({"type": "EnemyConfig", "_health": 2, "_templateReference": {"guid": "guid-nothing"},
              "_behaviorTreeReference": {"guid": "guid-tree"}})",
          "EnemyConfig.json: /_templateReference: no asset with the GUID 'guid-nothing' is listed in the catalogue"},
+        // References to listed assets of another type.
+        {R"({"type": "EnemyConfig", "_health": 2, "_templateReference": {"key": "SkeletonTree"},
+             "_behaviorTreeReference": {"guid": "guid-tree"}})",
+         "EnemyConfig.json: /_templateReference: the GUID 'guid-tree' names 'SkeletonTree', a "
+         "BehaviorTree, not a Template"},
+        {R"({"type": "EnemyConfig", "_health": 2, "_templateReference": {"guid": "guid-skeleton"},
+             "_behaviorTreeReference": {"guid": "guid-skeleton"}})",
+         "EnemyConfig.json: /_behaviorTreeReference: the GUID 'guid-skeleton' names 'Skeleton', a "
+         "Template, not a BehaviorTree"},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);

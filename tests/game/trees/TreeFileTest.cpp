@@ -232,6 +232,46 @@ TEST_F(TreeFileTest, ABrokenTreeFailsItsLoadNamingTheFileTheNodeAndTheRule) {
     }
 }
 
+TEST_F(TreeFileTest, AChainOfSubTreeFilesTooLongToFitIsRefusedWhileItLoads) {
+    // <prefix>1 names <prefix>2 as its sub-tree, and so on; the last one holds a leaf. Each file
+    // takes two levels (its root and its sub-tree node), so 128 files fill the 256 levels.
+    const auto chain = [this](const std::string& prefix, int files) {
+        for (int file = 1; file <= files; ++file) {
+            const std::string second =
+                file < files
+                    ? R"("type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": {"asset": ")" +
+                          prefix + std::to_string(file + 1) + R"("})"
+                    : R"("type": "ScriptedNode", "Label": "leaf")";
+            AddTree(
+                prefix + std::to_string(file),
+                R"({"root": 1, "nodes": [{"id": 1, "type": "RootNode", "Child": 2}, {"id": 2, )" +
+                    second + "}]}");
+        }
+    };
+    chain("Long", 3000);
+    try {
+        Load("Long1");
+        ADD_FAILURE() << "loaded";
+    } catch (const engine::AssetError& error) {
+        const std::string message = error.what();
+        for (const char* part :
+             {"trees/Long1.json: /node 2 (BehaviorTreeAssetNode)/_behaviorTreeAsset",
+              "trees/Long128.json: /node 2 (BehaviorTreeAssetNode)/_behaviorTreeAsset: the "
+              "sub-tree 'Long129' would be the 129th tree file of a chain of sub-trees (Long1 -> "
+              "Long2 -> Long3 -> ... -> Long127 -> Long128 -> Long129); more than 128 cannot fit "
+              "in a tree nested at most 256 nodes deep"}) {
+            EXPECT_NE(message.find(part), std::string::npos)
+                << message.substr(message.size() - 600) << "\nlacks: " << part;
+        }
+    }
+
+    chain("Full", 128);
+    const std::shared_ptr<BehaviorTreeAsset> full = Load("Full1");
+    ASSERT_TRUE(full);
+    full->Graph()->Clone()->Update();
+    EXPECT_EQ(TickLog(), std::vector<std::string>{"leaf"});
+}
+
 TEST_F(TreeFileTest, NodesTheRootDoesNotReachAreLeftOutWithAWarning) {
     // Nodes 4 and 5 refer to each other: left out, they must not keep each other alive.
     AddTree("Loose", R"({"root": 1, "nodes": [{"id": 1, "type": "RootNode", "Child": 2},

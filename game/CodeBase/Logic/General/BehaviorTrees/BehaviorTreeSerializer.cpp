@@ -55,6 +55,34 @@ private:
     bool _active;
 };
 
+// "129th", "2nd", "11th".
+std::string Ordinal(std::size_t number) {
+    const std::size_t tens = number % 100;
+    const std::size_t units = number % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                         : units == 1             ? "st"
+                         : units == 2             ? "nd"
+                         : units == 3             ? "rd"
+                                                  : "th";
+    return std::to_string(number) + suffix;
+}
+
+// The keys of the trees being loaded and then `next`, joined by arrows; a long chain shows its
+// first three and its last two.
+std::string ChainText(const std::vector<LoadingTree>& loading, const std::string& next) {
+    constexpr std::size_t kHead = 3;
+    constexpr std::size_t kTail = 2;
+    std::string text;
+    for (std::size_t i = 0; i < loading.size(); ++i) {
+        if (loading.size() > kHead + kTail + 1 && i == kHead) {
+            text += "... -> ";
+            i = loading.size() - kTail;
+        }
+        text += loading[i].key + " -> ";
+    }
+    return text + next;
+}
+
 struct NodeEntry {
     std::shared_ptr<BaseBehaviorTreeNode> node;
     const Json* json;
@@ -83,6 +111,14 @@ public:
                 }
                 Fail("the sub-tree asset '" + std::string(key) +
                      "' leads back to a tree that contains it (" + chain + entry->key + ")");
+            }
+            if (loading.size() >= BehaviorTreeSerializer::kMaxSubTreeChain) {
+                Fail("the sub-tree '" + std::string(key) + "' would be the " +
+                     Ordinal(loading.size() + 1) + " tree file of a chain of sub-trees (" +
+                     ChainText(loading, entry->key) + "); more than " +
+                     std::to_string(BehaviorTreeSerializer::kMaxSubTreeChain) +
+                     " cannot fit in a tree nested at most " +
+                     std::to_string(BehaviorTreeSerializer::kMaxDepth) + " nodes deep");
             }
         }
         return CatalogueReadContext::ResolveAsset(key, wanted);

@@ -23,13 +23,15 @@
 // "root" does not name a RootNode, and, for the nodes the root reaches, when a RootNode's or a
 // decorator's Child is not set, an entry of Children is null, a RandomNode has no children, a
 // BehaviorTreeAssetNode has no asset, the nodes form a cycle, or sub-tree assets lead back to a
-// tree being loaded, or when the tree nests deeper than kMaxDepth or its launch listing would be
-// longer than kMaxListing (both counted with its sub-trees). Every node of the file is read; nodes
+// tree being loaded or load more than kMaxSubTreeChain tree files one inside another, or when the
+// tree nests deeper than kMaxDepth or its launch listing would be longer than kMaxListing (both
+// counted with its sub-trees). Every node of the file is read; nodes
 // the root does not reach are left out of the graph with one warning that counts them.
 //
 // Write gives the same form for a valid graph, with ids numbered in pre-order; asset references
 // are written by the asset's name, which is its catalogue key for assets loaded from the catalogue.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +52,11 @@ public:
     // The deepest a tree may nest, in nodes from its root to a leaf, sub-trees included: ticks,
     // copies and listings recurse along that path. The shipped trees are at most 10 deep.
     static constexpr int kMaxDepth = 256;
+    // The longest chain of tree files that load one inside another, each naming the next as a
+    // sub-tree: every file adds at least two levels (its root and the sub-tree node), so a longer
+    // chain cannot fit in kMaxDepth. Loads nest on the stack, one per file, so the chain is
+    // refused as it loads, at the file that names one tree too many.
+    static constexpr std::size_t kMaxSubTreeChain = kMaxDepth / 2;
     // The longest launch listing (BehaviorTreeGraph::GetNodes of a copy) a tree may have: a
     // node shared by several parents is listed, injected and may be ticked once for each path to
     // it, so a lattice of shared nodes grows exponentially with its layers. The shipped trees

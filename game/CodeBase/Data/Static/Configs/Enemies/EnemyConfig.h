@@ -3,7 +3,8 @@
 //   {"type": "EnemyConfig", "_health": 3, "_templateReference": {"key": "Skeleton_v1"},
 //    "_behaviorTreeReference": {"key": "Skeleton_v1_tree"}}
 // Every field is required; a "_health" below 1 fails the load (an enemy without health could never
-// die), and so does a reference to a GUID that the catalogue does not list.
+// die), and so does a reference to a GUID that the catalogue does not list or lists with another
+// type than a "Template" (the first) or a "BehaviorTree" (the second).
 
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/DataAsset.h"

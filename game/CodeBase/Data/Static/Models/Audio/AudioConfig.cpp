@@ -5,7 +5,7 @@
 namespace CodeBase {
 
 void AudioConfig::Reflect(engine::TypeBuilder<AudioConfig>& type) {
-    type.Field("_clipReference", &AudioConfig::_clipReference)
+    type.Field("_clipReference", &AudioConfig::_clipReference, {.assetType = "AudioClip"})
         .Field("_id", &AudioConfig::_id)
         .Field("_volume", &AudioConfig::_volume);
 }

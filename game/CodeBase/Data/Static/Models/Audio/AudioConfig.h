@@ -16,7 +16,8 @@ namespace CodeBase {
 struct AudioConfig {
     static void Reflect(engine::TypeBuilder<AudioConfig>& type);
 
-    // A reference to an engine::AudioClip of the catalogue.
+    // A reference to an engine::AudioClip of the catalogue (listed as an "AudioClip": a clip
+    // reference to an asset of another type fails the load of the settings).
     const engine::AssetReference& ClipReference() const noexcept { return _clipReference; }
     const std::string& Id() const noexcept { return _id; }
     float Volume() const noexcept { return _volume; }
