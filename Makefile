@@ -11,23 +11,27 @@ play: deps
 	cmake --build --preset release --target game_app -j $(JOBS)
 	./build/release/apps/game/game
 
+# The debug build's tests (with its checks), then every test on the optimised build that players
+# run, the long ones included.
 test: deps
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev
-	$(MAKE) --no-print-directory long
+	cmake --preset release-tests
+	cmake --build --preset release-tests -j $(JOBS)
+	ctest --preset release-tests
 
 asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
-# The tests labelled "long" (whole runs played to their end), on the optimised build, where they
-# take seconds rather than minutes; `make test` ends with them.
+# Only the tests labelled "long" (whole runs played to their end), on the optimised build, where
+# they take seconds rather than minutes; `make test` runs them with the others there.
 long: deps
 	cmake --preset release-tests
 	cmake --build --preset release-tests --target e2e_tests -j $(JOBS)
-	ctest --preset release-tests
+	ctest --preset long
 
 bench: deps
 	cmake --preset release

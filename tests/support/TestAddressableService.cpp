@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/FrameAwaitable.h"
@@ -16,12 +17,21 @@ void TestAddressableService::Put(std::string key, std::shared_ptr<engine::Object
     _assets[std::move(key)] = std::move(asset);
 }
 
-std::shared_ptr<engine::SceneObject> TestAddressableService::PutTemplate(const std::string& key,
-                                                                         const char* json) {
+void TestAddressableService::Remove(const std::string& key) {
+    _assets.erase(key);
+}
+
+std::shared_ptr<engine::SceneObject> TestAddressableService::PutTemplate(
+    const std::string& key, const nlohmann::json& json) {
     std::shared_ptr<engine::SceneObject> root =
-        engine::ReadTemplate(nlohmann::json::parse(json), key, nullptr).root;
+        engine::ReadTemplate(json, key, &engine::AssetCatalogue::Instance()).root;
     Put(key, root);
     return root;
+}
+
+std::shared_ptr<engine::SceneObject> TestAddressableService::PutTemplate(const std::string& key,
+                                                                         const char* json) {
+    return PutTemplate(key, nlohmann::json::parse(json));
 }
 
 int TestAddressableService::RequestsOf(const std::string& key) const {

@@ -1,13 +1,16 @@
 #pragma once
 // TestAddressableService: an IAddressableService that serves objects put under keys, a given
 // number of frames after each request (1 by default: in the next frame's update, as the
-// catalogue completes loads; 0: within the call). A key with nothing under it fails its load;
-// an object of another type loads as null. It records the keys asked for, in order.
+// catalogue completes loads; 0: within the call). A key with nothing under it fails its load
+// ("no asset under key '<key>'"); an object of another type loads as null. It records the keys
+// asked for, in order.
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
 
@@ -20,8 +23,14 @@ namespace CodeBase {
 class TestAddressableService final : public IAddressableService {
 public:
     void Put(std::string key, std::shared_ptr<engine::Object> asset);
-    // A template read from JSON (see engine/assets/TemplateReader.h; asset references are not
-    // resolved), put under `key`.
+    // What is under `key` goes: its later loads fail.
+    void Remove(const std::string& key);
+    // A template read from its file form (see engine/assets/TemplateReader.h), outside every
+    // scene, put under `key`. Asset references resolve through the asset catalogue (built-in
+    // assets always; others once a catalogue is loaded).
+    std::shared_ptr<engine::SceneObject> PutTemplate(const std::string& key,
+                                                     const nlohmann::json& json);
+    // The same from JSON text.
     std::shared_ptr<engine::SceneObject> PutTemplate(const std::string& key, const char* json);
     void SetLoadFrames(int frames) noexcept { _loadFrames = frames; }
 

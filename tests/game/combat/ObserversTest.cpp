@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CodeBase/Data/Runtime/ECS/Components/Events/TakeDamageEvent.h"
@@ -93,10 +94,14 @@ TEST_F(ObserversTest, WithTwoBossesTheValuesHoldTheLaterOneInFilterOrder) {
 TEST_F(ObserversTest, ABossWithoutHealthIsReportedInEveryBuild) {
     engine::LogCapture log;
     BossHealthObserver observer(ecs);
+    Actor<HeroTag>(6);  // so that the boss is not entity 0
     const int boss = ecs->AddEntity();
     ecs->Add<BossTag>(boss);
     Frames(3);
-    EXPECT_EQ(log.Count(engine::LogLevel::Exception, "HealthParameters"), 1)
+    // The observer's own words: the pool it reads would name the entity and the component too,
+    // but not that the entity is the boss.
+    const std::string report = "boss entity " + std::to_string(boss) + " has no HealthParameters";
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception, report), 1)
         << (log.Entries().empty() ? "" : log.Entries().front().message);
     EXPECT_EQ(observer.MaxHealth().Value(), 0);
     EXPECT_EQ(observer.CurrentHealth().Value(), 0);

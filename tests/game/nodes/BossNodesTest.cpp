@@ -44,10 +44,10 @@ const json kSteepCurve = {{"keys",
 class BossNodesTest : public NodeTest {
 protected:
     BossNodesTest() {
-        templates->Put("SkeletonKingJumpEffect", Effect("SkeletonKingJumpEffect"));
-        templates->Put("EnemyJumpAttackNotificationEffect",
-                       Effect("EnemyJumpAttackNotificationEffect"));
-        templates->Put("DisembarkEffect", Effect("DisembarkEffect"));
+        templates->PutTemplate("SkeletonKingJumpEffect", Effect("SkeletonKingJumpEffect"));
+        templates->PutTemplate("EnemyJumpAttackNotificationEffect",
+                               Effect("EnemyJumpAttackNotificationEffect"));
+        templates->PutTemplate("DisembarkEffect", Effect("DisembarkEffect"));
     }
 
     // A level whose boss jump points stand at (-6, 0, 0) and (6, 0, 5).
@@ -66,7 +66,7 @@ protected:
             engine::Object::Instantiate(*_levelTemplate)->GetComponent<LevelMediator>());
     }
 
-    std::shared_ptr<TestTemplates> templates = std::make_shared<TestTemplates>();
+    std::shared_ptr<TestAddressableService> templates = std::make_shared<TestAddressableService>();
     std::shared_ptr<TestLevelProvider> levels = std::make_shared<TestLevelProvider>();
 
 private:

@@ -286,7 +286,7 @@ TEST_F(HeroCombatNodesTest, AStrafeSpendsItsChargeAndRunsUntilItsEventIsGone) {
 }
 
 TEST_F(HeroCombatNodesTest, EveryTickShowsASlashUnderTheHeroThatFadesAndGoes) {
-    auto templates = std::make_shared<TestTemplates>();
+    auto templates = std::make_shared<TestAddressableService>();
     const nlohmann::json slash = {
         {"name", "Slash"},
         {"transform", {{"localPosition", {0, 0.3, 0.8}}}},
@@ -294,8 +294,8 @@ TEST_F(HeroCombatNodesTest, EveryTickShowsASlashUnderTheHeroThatFadesAndGoes) {
          {{{"name", "Streak"},
            {"components",
             {{{"type", "SpriteRenderer"}, {"sprite", {{"asset", "builtin:SoftCircle"}}}}}}}}}};
-    templates->Put("Slash_v1", slash);
-    templates->Put("Slash_v2", slash);
+    templates->PutTemplate("Slash_v1", slash);
+    templates->PutTemplate("Slash_v2", slash);
     const int hero = Hero({2, 0, 0});
     auto first = Node<SpawnHeroSlashEffectNode>({{"_number", 1}});
     first->Construct(ecs, Pack(hero), templates);
@@ -307,7 +307,7 @@ TEST_F(HeroCombatNodesTest, EveryTickShowsASlashUnderTheHeroThatFadesAndGoes) {
         EXPECT_EQ(first->Update(), Status::Success);
     }
     other->Update();
-    EXPECT_EQ(templates->Requests,
+    EXPECT_EQ(templates->Requests(),
               (std::vector<std::string>{"Slash_v1", "Slash_v1", "Slash_v1", "Slash_v2"}));
     Frame();
     engine::Transform& heroTransform = TransformOf(hero);
@@ -327,7 +327,7 @@ TEST_F(HeroCombatNodesTest, EveryTickShowsASlashUnderTheHeroThatFadesAndGoes) {
 
     ecs->DelEntity(hero);
     EXPECT_EQ(first->Update(), Status::Success) << "a gone owner shows nothing";
-    EXPECT_EQ(templates->Requests.size(), 4u);
+    EXPECT_EQ(templates->Requests().size(), 4u);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "CodeBase/Data/Runtime/ECS/Components/Views/SceneObjectComponent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/TransformComponent.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/Reflection.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/nav/NavigationAgent.h"
@@ -22,7 +21,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tasks/FrameAwaitable.h"
 
 namespace CodeBase {
 
@@ -69,32 +67,6 @@ engine::Task<engine::PackedEntity> TestEnemyFactory::SpawnAsync(EnemyType enemyT
                                                                 engine::CancellationToken token) {
     Spawns.push_back({enemyType, delay, token});
     co_return engine::PackedEntity{};
-}
-
-void TestTemplates::Put(const std::string& key, const nlohmann::json& templateJson) {
-    _templates[key] =
-        engine::ReadTemplate(templateJson, key, &engine::AssetCatalogue::Instance()).root;
-}
-
-engine::Task<std::shared_ptr<engine::Object>> TestTemplates::LoadObjectAsync(
-    std::string addressableName, const AssetType& type) {
-    Requests.push_back(addressableName);
-    co_await engine::Yield();
-    auto found = _templates.find(addressableName);
-    if (found == _templates.end()) {
-        throw std::runtime_error("no template under the key '" + addressableName + "'");
-    }
-    co_return type.test(found->second.get()) ? found->second : nullptr;
-}
-
-engine::Task<std::shared_ptr<engine::Object>> TestTemplates::LoadObjectAsync(
-    engine::AssetReference assetReference, const AssetType& type) {
-    return LoadObjectAsync(assetReference.RuntimeKey(), type);
-}
-
-engine::Task<std::vector<std::shared_ptr<engine::SceneObject>>> TestTemplates::LoadAsync(
-    std::vector<engine::AssetReference>) {
-    throw std::logic_error("not used by the node tests");
 }
 
 void SetField(BaseBehaviorTreeNode& node, std::string_view field, const nlohmann::json& value) {

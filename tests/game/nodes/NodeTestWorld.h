@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +19,6 @@
 #include "CodeBase/Logic.Interfaces/General/Factories/Objects/Enemies/IEnemyFactory.h"
 #include "CodeBase/Logic.Interfaces/General/Formulas/IInputFormulas.h"
 #include "CodeBase/Logic.Interfaces/General/Providers/Objects/Levels/ILevelProvider.h"
-#include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Systems/Heroes/IHeroInputSystem.h"
 #include "CodeBase/Logic/General/BehaviorTrees/Base/BaseBehaviorTreeNode.h"
 #include "CodeBase/Logic/General/Views/Levels/LevelMediator.h"
@@ -34,6 +32,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/scene/Ref.h"
+#include "support/TestAddressableService.h"
 #include "support/TestEcsService.h"
 
 namespace engine {
@@ -124,26 +123,6 @@ public:
 
 private:
     engine::ReactiveProperty<engine::Ref<LevelMediator>> _level;
-};
-
-// Serves object templates put under keys, in the frame after each request, as the catalogue does.
-class TestTemplates final : public IAddressableService {
-public:
-    // A template read from its file form (engine/assets/TemplateReader.h), outside every scene.
-    void Put(const std::string& key, const nlohmann::json& templateJson);
-
-    engine::Task<std::shared_ptr<engine::Object>> LoadObjectAsync(std::string addressableName,
-                                                                  const AssetType& type) override;
-    engine::Task<std::shared_ptr<engine::Object>> LoadObjectAsync(
-        engine::AssetReference assetReference, const AssetType& type) override;
-    engine::Task<std::vector<std::shared_ptr<engine::SceneObject>>> LoadAsync(
-        std::vector<engine::AssetReference>) override;
-    void ReleaseAsset(const std::string&) override {}
-
-    std::vector<std::string> Requests;
-
-private:
-    std::map<std::string, std::shared_ptr<engine::SceneObject>> _templates;
 };
 
 // Sets a registered (persisted) field from its file form, as a tree file does.

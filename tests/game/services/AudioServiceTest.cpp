@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,46 +28,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tasks/FrameAwaitable.h"
+#include "support/TestAddressableService.h"
 
 namespace CodeBase {
 namespace {
-
-// Assets by key or GUID; each load completes in the next frame, as the catalogue's do.
-class FakeAddressableService final : public IAddressableService {
-public:
-    engine::Task<std::shared_ptr<engine::Object>> LoadObjectAsync(std::string key,
-                                                                  const AssetType& type) override {
-        return Load(std::move(key), type);
-    }
-    engine::Task<std::shared_ptr<engine::Object>> LoadObjectAsync(engine::AssetReference reference,
-                                                                  const AssetType& type) override {
-        return Load(reference.AssetGUID(), type);
-    }
-    engine::Task<std::vector<std::shared_ptr<engine::SceneObject>>> LoadAsync(
-        std::vector<engine::AssetReference>) override {
-        throw engine::NotImplementedException("not used by audio");
-    }
-    void ReleaseAsset(const std::string&) override {}
-
-    std::map<std::string, std::shared_ptr<engine::Object>> assets;
-    std::set<std::string> failing;
-    std::map<std::string, int> loads;
-
-private:
-    engine::Task<std::shared_ptr<engine::Object>> Load(std::string key, AssetType type) {
-        ++loads[key];
-        co_await engine::Yield();
-        if (failing.count(key) != 0) {
-            throw std::runtime_error("load of " + key + " failed");
-        }
-        const auto it = assets.find(key);
-        if (it == assets.end()) {
-            throw std::runtime_error("no asset " + key);
-        }
-        co_return type.test(it->second.get()) ? it->second : nullptr;
-    }
-};
 
 nlohmann::json Entry(const std::string& id, const std::string& clip) {
     return {{"_clipReference", {{"guid", clip}}}, {"_id", id}, {"_volume", 0.5}};
@@ -92,16 +55,16 @@ protected:
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
     AudioServiceTest() {
-        assets->assets["AudioSettings"] = MakeSettings();
+        assets->Put("AudioSettings", MakeSettings());
         for (const char* guid : {"sound-hit", "sound-twice-1", "sound-twice-2", "music-hit",
                                  "music-theme", "ambient-wind"}) {
-            assets->assets[guid] =
-                engine::AudioClip::Create(guid, std::vector<float>(8000, 0.0f), 1, 8000);
+            clips[guid] = engine::AudioClip::Create(guid, std::vector<float>(8000, 0.0f), 1, 8000);
+            assets->Put(guid, clips[guid]);
         }
         std::shared_ptr<engine::SceneObject> prefab =
             engine::SceneObject::CreateDetached("Speaker");
         prefab->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
-        assets->assets["AudioSource"] = prefab;
+        assets->Put("AudioSource", prefab);
     }
 
     template <class T>
@@ -129,7 +92,9 @@ protected:
     }
 
     engine::Engine engine;
-    std::shared_ptr<FakeAddressableService> assets = std::make_shared<FakeAddressableService>();
+    // Assets by key; a GUID is the key its reference loads by.
+    std::shared_ptr<TestAddressableService> assets = std::make_shared<TestAddressableService>();
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> clips;  // by GUID
     std::shared_ptr<AudioSettingsProvider> provider =
         std::make_shared<AudioSettingsProvider>(assets);
     AudioService service{provider, std::make_shared<AudioFactory>(assets), assets};
@@ -153,24 +118,24 @@ TEST_F(AudioServiceTest, LookupTakesSoundsThenMusicThenAmbientAndTheEarlierDupli
 TEST_F(AudioServiceTest, LookupsShareOneSettingsLoad) {
     engine::Task<AudioConfig> first = provider->GetAudioConfigAsync("hit");
     engine::Task<AudioConfig> second = provider->GetAudioConfigAsync("wind");
-    EXPECT_EQ(assets->loads["AudioSettings"], 1);
+    EXPECT_EQ(assets->RequestsOf("AudioSettings"), 1);
     EXPECT_EQ(Run(second).Id(), "wind");
     EXPECT_EQ(Run(first).Id(), "hit");
 
     engine::Task<AudioConfig> later = provider->GetAudioConfigAsync("theme");
     EXPECT_TRUE(later.IsCompleted()) << "the loaded settings answer within the call";
-    EXPECT_EQ(assets->loads["AudioSettings"], 1);
+    EXPECT_EQ(assets->RequestsOf("AudioSettings"), 1);
 }
 
 // The asset service keeps a failed load's handle and answers every later request for the key
 // with nothing, so the settings are loaded once: a failed load fails every lookup, later ones
 // too, with its error.
 TEST_F(AudioServiceTest, AFailedSettingsLoadFailsEveryLookupWithoutLoadingAgain) {
-    assets->failing.insert("AudioSettings");
+    assets->Remove("AudioSettings");
     engine::Task<AudioConfig> first = provider->GetAudioConfigAsync("hit");
     engine::Task<AudioConfig> second = provider->GetAudioConfigAsync("hit");
     engine.Tick(0.02);
-    assets->failing.clear();
+    assets->Put("AudioSettings", MakeSettings());
     engine::Task<AudioConfig> later = provider->GetAudioConfigAsync("hit");
     EXPECT_TRUE(later.IsCompleted()) << "a later lookup fails within the call";
     for (engine::Task<AudioConfig>* task : {&first, &second, &later}) {
@@ -178,14 +143,14 @@ TEST_F(AudioServiceTest, AFailedSettingsLoadFailsEveryLookupWithoutLoadingAgain)
         try {
             task->Result();
         } catch (const std::runtime_error& error) {
-            EXPECT_EQ(std::string(error.what()), "load of AudioSettings failed");
+            EXPECT_EQ(std::string(error.what()), "no asset under key 'AudioSettings'");
         }
     }
-    EXPECT_EQ(assets->loads["AudioSettings"], 1);
+    EXPECT_EQ(assets->RequestsOf("AudioSettings"), 1);
 }
 
 TEST_F(AudioServiceTest, SettingsOfAnotherTypeFailTheLookupClearly) {
-    assets->assets["AudioSettings"] = assets->assets["sound-hit"];
+    assets->Put("AudioSettings", clips["sound-hit"]);
     engine::Task<AudioConfig> lookup = provider->GetAudioConfigAsync("hit");
     Settle(lookup);
     try {
@@ -206,10 +171,10 @@ TEST_F(AudioServiceTest, EachPlaySpawnsASourceOfItsOwnPlayingTheClip) {
     const std::vector<engine::AudioSource*> sources = Sources();
     ASSERT_EQ(sources.size(), 2u);
     for (engine::AudioSource* source : sources) {
-        EXPECT_EQ(source->Clip().Get(), assets->assets["sound-hit"].get());
+        EXPECT_EQ(source->Clip().Get(), clips["sound-hit"].get());
         EXPECT_TRUE(source->IsPlaying());
     }
-    EXPECT_EQ(assets->loads["AudioSettings"], 1);
+    EXPECT_EQ(assets->RequestsOf("AudioSettings"), 1);
 
     service.Stop("hit");
     service.Stop("anything");
@@ -229,12 +194,12 @@ TEST_F(AudioServiceTest, AFailedPlaySpawnsNothingAndSaysWhy) {
     };
     const Case cases[] = {
         {"nope", false, "Not found audio nope"},
-        {"bad-clip", false, "no asset missing-clip"},
+        {"bad-clip", false, "no asset under key 'missing-clip'"},
         {"hit", true, "has no AudioSource"},
     };
     for (const Case& c : cases) {
         if (c.sourceWithoutAudio) {
-            assets->assets["AudioSource"] = silent;
+            assets->Put("AudioSource", silent);
         }
         engine::Task<> play = service.PlayAsync(c.id);
         Settle(play);
@@ -256,7 +221,7 @@ TEST_F(AudioServiceTest, AFailedPlaySpawnsNothingAndSaysWhy) {
 // A clip reference that loads nothing (a load that failed before, or an asset of another type)
 // gives the source the empty clip; it is played, which plays nothing, and the play succeeds.
 TEST_F(AudioServiceTest, AClipReferenceThatLoadsNothingPlaysTheEmptyClip) {
-    assets->assets["missing-clip"] = MakeSettings();
+    assets->Put("missing-clip", MakeSettings());
     engine::LogCapture log;
     Run(service.PlayAsync("bad-clip"));
     ASSERT_EQ(Sources().size(), 1u);
@@ -292,7 +257,7 @@ TEST_F(AudioServiceTest, TheContainerMakesTheServiceWithItsProviderAndFactory) {
 
     Run(container->Resolve<IAudioService>()->PlayAsync("wind"));
     ASSERT_EQ(Sources().size(), 1u);
-    EXPECT_EQ(Sources()[0]->Clip().Get(), assets->assets["ambient-wind"].get());
+    EXPECT_EQ(Sources()[0]->Clip().Get(), clips["ambient-wind"].get());
     container->Dispose();
 }
 
