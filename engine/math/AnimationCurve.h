@@ -1,6 +1,6 @@
 #pragma once
 // AnimationCurve: a float curve over time made of keys, each with a time, a value and in and out
-// tangents (slopes), evaluated as the mainstream engines do.
+// tangents (slopes).
 //
 // Rules:
 // - Keys are kept sorted by time; two keys never share a time (AddKey refuses the second, the

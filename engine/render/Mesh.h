@@ -7,7 +7,7 @@
 // its front face (clockwise seen from the front in this y-up, z-forward frame). The renderer culls
 // back faces on that rule, and navigation takes the same cross product as the surface normal.
 //
-// Built-in primitives, made once per engine on first request and sized as the mainstream engine's:
+// Built-in primitives, made once per engine on first request, in these sizes:
 //   Cube       1 x 1 x 1, centred; 24 vertices, flat faces
 //   Sphere     diameter 1, centred
 //   Capsule    height 2 along y, radius 0.5, centred

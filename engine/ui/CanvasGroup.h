@@ -5,9 +5,9 @@
 // - interactable off makes every button below non-interactable.
 // - blocksRaycasts off takes every graphic below out of UI raycasts (so presses go through to
 //   what lies beneath).
-// Only enabled groups on active objects count. As in the mainstream engine, an alpha of 0 alone
-// does not take graphics out of raycasts: an invisible panel still catches presses unless its
-// group stops blocking raycasts.
+// Only enabled groups on active objects count. Alpha and raycasts are separate settings: an alpha
+// of 0 alone does not take graphics out of raycasts, so an invisible panel still catches presses
+// unless its group stops blocking raycasts.
 
 #include "engine/scene/Component.h"
 

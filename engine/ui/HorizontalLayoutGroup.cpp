@@ -21,7 +21,8 @@ ENGINE_REGISTER_COMPONENT(HorizontalLayoutGroup)
 
 namespace {
 
-// The mainstream engine's clamp: the lower bound wins only when the value is below it.
+// Clamp with the lower bound tested first: when the bounds cross (min > max), a value below min
+// takes min and any other value takes max.
 float ClampTo(float value, float min, float max) {
     if (value < min) {
         return min;

@@ -1,7 +1,6 @@
 #pragma once
 // HorizontalLayoutGroup: places its active rect-transform children side by side, in child order,
-// inside its own rectangle less the padding, `spacing` apart, following the mainstream engine's
-// rules:
+// inside its own rectangle less the padding, `spacing` apart, by these rules:
 // - Children are anchored to the group's top-left corner (anchors (0, 1)); the layout sets
 //   their anchored positions, and their sizes along the axes whose size it controls.
 // - Along each axis a child has a minimum, preferred and flexible size. When the group does not

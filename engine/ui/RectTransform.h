@@ -1,7 +1,7 @@
 #pragma once
 // RectTransform: the transform of a UI object, a rectangle placed relative to its parent's.
 //
-// The rectangle follows the mainstream engine's rules. With the parent's rectangle P (in the
+// The rectangle follows these rules. With the parent's rectangle P (in the
 // parent's local space; a parent that is not a rect transform counts as an empty rectangle at
 // its origin):
 //   size              = sizeDelta + P.size * (anchorMax - anchorMin)
