@@ -27,6 +27,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (const std::string error = engine::CommandLine::CheckFiles(options); !error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+        return 2;
+    }
+
     engine::EngineSettings settings;
     if (options.seed) {
         settings.seed = *options.seed;
@@ -47,6 +52,16 @@ int main(int argc, char** argv) {
     if (!app.Open(error)) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 1;
+    }
+    if (!app.OffscreenFallback().empty()) {
+        const std::string end =
+            options.frames > 0
+                ? "the run ends after " + std::to_string(options.frames) +
+                      (options.frames == 1 ? " frame" : " frames") + " (--frames)"
+                : std::string(
+                      "the run goes on until it is stopped (--frames N ends it after N frames)");
+        std::fprintf(stderr, "%s: %s: rendering offscreen, with no window; %s\n", program,
+                     app.OffscreenFallback().c_str(), end.c_str());
     }
     // Models built from primitives move with their animators.
     engine::AnimatorPoser poser;

@@ -105,11 +105,13 @@ bool Application::Open(std::string& error) {
     const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
     if (!userChose && !(x11 && *x11) && !(wayland && *wayland)) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        offscreenFallback_ = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     }
 #endif
     if (TryOpen(error)) {
         return true;
     }
+    offscreenFallback_.clear();
     // A driver that gives no context: the offscreen driver renders all the same, unless the user
     // chose the driver.
     const char* hinted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -119,6 +121,7 @@ bool Application::Open(std::string& error) {
     std::string offscreenError;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (TryOpen(offscreenError)) {
+        offscreenFallback_ = "no display could be used (" + error + ")";
         error.clear();
         return true;
     }

@@ -72,6 +72,9 @@ public:
     // Renderer on one that is not open, are InvalidOperationExceptions.
     bool Open(std::string& error);
     bool IsOpen() const noexcept { return renderer_ != nullptr; }
+    // Why Open took the offscreen driver in place of a display's, when it did so by itself (no
+    // display, or the default driver gave no window or context); empty otherwise.
+    const std::string& OffscreenFallback() const noexcept { return offscreenFallback_; }
 
     // Runs frames until the run ends, then writes the screenshot. Returns the exit status: 0, or
     // 1 when the screenshot could not be written.
@@ -113,6 +116,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool videoStarted_ = false;
+    std::string offscreenFallback_;
     std::unique_ptr<GlRenderer> renderer_;
 
     int drawableWidth_ = 0;

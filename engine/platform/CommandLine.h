@@ -9,12 +9,12 @@
 //   --help            print the usage and stop
 //   --version         print the name and version and stop
 //
-// Rules chosen here: a value follows its flag as the next argument or after '=' (--seed=7); a
-// flag given twice takes the last value; N is whole, in decimal digits; S is a floating-point
-// number in any ordinary form (0.02, .02, 2e-2, 1E-3); nothing else goes on the argument; there
-// are no positional arguments. Parsing stops at the first problem, whose message names the flag
-// and the value and says whether the value is not a number or is out of range (and what the
-// range is).
+// Rules chosen here: a value follows its flag as the next argument or after '=' (--seed=7) and
+// never starts with "--" (so "--screenshot --device" is a missing value); a flag given twice takes
+// the last value; N is whole, in decimal digits; S is a floating-point number in any ordinary form
+// (0.02, .02, 2e-2, 1E-3); nothing else goes on the argument; there are no positional arguments.
+// Parsing stops at the first problem, whose message names the flag and the value and says whether
+// the value is missing, is not a number or is out of range (and what the range is).
 
 #include <cstdint>
 #include <optional>
@@ -46,6 +46,10 @@ public:
     // The arguments after the program's name.
     static Result Parse(std::span<const std::string_view> arguments);
     static Result Parse(int argc, const char* const* argv);
+    // The checks that need the file system, for before the run starts: the screenshot's file can
+    // be written. The check leaves no new file behind and changes no existing one. Empty when all
+    // is well, else a message that names the flag, the path and the reason.
+    static std::string CheckFiles(const CommandLineOptions& options);
     static std::string Usage(std::string_view program);
 };
 

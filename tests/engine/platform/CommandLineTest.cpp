@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +84,12 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
         {{"--fixed-dt="}, "--fixed-dt: '' is not a number"},
         {{"--screenshot="}, "--screenshot: the file name is empty"},
         {{"--frames", "3", "--fixed-dt"}, "option '--fixed-dt' needs a value"},
+        // A value never starts with "--": the next option is not taken as the value.
+        {{"--screenshot", "--device"}, "option '--screenshot' needs a value, not '--device'"},
+        {{"--screenshot=--device"}, "option '--screenshot' needs a value, not '--device'"},
+        {{"--seed", "--frames", "3"}, "option '--seed' needs a value, not '--frames'"},
+        {{"--frames", "--help"}, "option '--frames' needs a value, not '--help'"},
+        {{"--fixed-dt", "--"}, "option '--fixed-dt' needs a value, not '--'"},
     };
     for (const Case& c : cases) {
         const auto result = Parse(c.arguments);
@@ -116,6 +127,66 @@ TEST(CommandLineTest, UsageNamesTheProgramAndEveryOption) {
          {"--device", "--seed", "--frames", "--fixed-dt", "--screenshot", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
+}
+
+// Each case in a folder of its own under the system's temporary folder, removed afterwards.
+class ScreenshotPathTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("commandline_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    static std::string Check(const std::filesystem::path& screenshot) {
+        CommandLineOptions options;
+        options.screenshotPath = screenshot.string();
+        return CommandLine::CheckFiles(options);
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(ScreenshotPathTest, APathThatCannotBeWrittenIsNamedWithTheReason) {
+    std::ofstream(folder / "file") << "x";
+    struct Case {
+        std::filesystem::path path;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {folder / "missing" / "shot.png",
+         "the folder '" + (folder / "missing").string() + "' does not exist"},
+        {folder, "it is a folder"},
+        {folder / "file" / "shot.png", "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = Check(c.path);
+        EXPECT_EQ(error.rfind("--screenshot: '" + c.path.string() + "' cannot be written: ", 0), 0u)
+            << "got '" << error << "'";
+        EXPECT_NE(error.find(c.reason), std::string::npos)
+            << "got '" << error << "', expected it to contain '" << c.reason << "'";
+    }
+    EXPECT_EQ(std::filesystem::directory_iterator(folder)->path(), folder / "file")
+        << "nothing made";
+}
+
+TEST_F(ScreenshotPathTest, AWritablePathPassesAndIsLeftAsItWas) {
+    EXPECT_EQ(CommandLine::CheckFiles(CommandLineOptions{}), "")
+        << "no screenshot, nothing to check";
+
+    const std::filesystem::path fresh = folder / "new.png";
+    EXPECT_EQ(Check(fresh), "");
+    EXPECT_FALSE(std::filesystem::exists(fresh)) << "the check leaves no file behind";
+
+    const std::filesystem::path existing = folder / "old.png";
+    std::ofstream(existing) << "an earlier shot";
+    EXPECT_EQ(Check(existing), "");
+    std::ifstream in(existing);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "an earlier shot") << "an existing file is not truncated by the check";
 }
 
 TEST(CommandLineTest, ParsesArgvAfterTheProgramName) {

@@ -1,0 +1,150 @@
+// The game's executable, started as a player starts it: its exit status, what it says on standard
+// error and the files it writes.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status = -1;  // the exit status; -1 when the program did not exit by itself
+    std::string err;
+};
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Each test runs the game in a folder of its own, removed afterwards.
+class GameExecutableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("game_app_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // Runs the game with `arguments` in `folder`, in this process's environment changed by
+    // `environment` (a value of nullopt removes the variable). Offscreen unless told otherwise.
+    Outcome Run(const std::vector<std::string>& arguments,
+                std::map<std::string, std::optional<std::string>> environment = {
+                    {"SDL_VIDEODRIVER", "offscreen"}}) {
+        environment.emplace("SDL_AUDIODRIVER", "dummy");
+        const std::filesystem::path errPath = folder / ".stderr";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (const auto& [name, value] : environment) {
+                if (value) {
+                    ::setenv(name.c_str(), value->c_str(), 1);
+                } else {
+                    ::unsetenv(name.c_str());
+                }
+            }
+            const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int null = ::open("/dev/null", O_RDWR);
+            if (err < 0 || null < 0 || ::chdir(folder.c_str()) != 0) {
+                ::_exit(127);
+            }
+            ::dup2(null, STDIN_FILENO);
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(err, STDERR_FILENO);
+            std::vector<char*> argv;
+            std::string program = BONEFALL_GAME_EXECUTABLE;
+            argv.push_back(program.data());
+            std::vector<std::string> copies = arguments;
+            for (std::string& argument : copies) {
+                argv.push_back(argument.data());
+            }
+            argv.push_back(nullptr);
+            ::execv(program.c_str(), argv.data());
+            ::_exit(127);
+        }
+        Outcome outcome;
+        int status = 0;
+        if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+            outcome.status = WEXITSTATUS(status);
+        }
+        outcome.err = ReadAll(errPath);
+        std::filesystem::remove(errPath);
+        return outcome;
+    }
+
+    // The files the run left in its folder.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(GameExecutableTest, AFlagWithoutItsValueStopsTheStartWithTheUsage) {
+    const Outcome outcome = Run({"--screenshot", "--device", "--frames", "2"});
+    EXPECT_EQ(outcome.status, 2) << outcome.err;
+    EXPECT_NE(outcome.err.find("option '--screenshot' needs a value, not '--device'"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find("Usage: "), std::string::npos) << outcome.err;
+    EXPECT_TRUE(Files().empty()) << "no file named '--device' is written: " << Files().front();
+}
+
+TEST_F(GameExecutableTest, AScreenshotThatCannotBeWrittenStopsTheStartBeforeTheFirstFrame) {
+    const std::string path = (folder / "missing" / "shot.png").string();
+    const Outcome outcome = Run({"--frames", "2", "--screenshot", path});
+    EXPECT_EQ(outcome.status, 2) << outcome.err;
+    EXPECT_NE(outcome.err.find("--screenshot: '" + path + "' cannot be written: the folder"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(outcome.err.find("not written"), std::string::npos)
+        << "no frame ran: " << outcome.err;
+}
+
+TEST_F(GameExecutableTest, ARunWritesItsScreenshotAndSaysNothingWhenOffscreenWasChosen) {
+    const Outcome outcome =
+        Run({"--frames", "2", "--fixed-dt", "0.02", "--screenshot", "shot.png"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(ReadAll(folder / "shot.png").substr(1, 3), "PNG");
+    EXPECT_EQ(outcome.err.find("offscreen"), std::string::npos)
+        << "SDL_VIDEODRIVER chose the driver: no word of a fallback: " << outcome.err;
+}
+
+TEST_F(GameExecutableTest, WithoutADisplayTheRunSaysInOneLineThatItIsOffscreenAndHowItEnds) {
+    const std::map<std::string, std::optional<std::string>> headless = {
+        {"SDL_VIDEODRIVER", std::nullopt},
+        {"DISPLAY", std::nullopt},
+        {"WAYLAND_DISPLAY", std::nullopt}};
+    const Outcome outcome = Run({"--frames", "1"}, headless);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    std::vector<std::string> told;
+    std::istringstream lines(outcome.err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("offscreen") != std::string::npos) {
+            told.push_back(line);
+        }
+    }
+    ASSERT_EQ(told.size(), 1u) << "the fallback is told in one line: '" << outcome.err << "'";
+    EXPECT_NE(told[0].find("no display"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("--frames"), std::string::npos)
+        << "the line says what ends the run: " << told[0];
+}
+
+}  // namespace
