@@ -67,7 +67,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool wantsUpdate_ = true;
-    bool startQueued_ = false;
+    int startIndex_ = -1;   // slot in the scene manager's start queue
     int updateIndex_ = -1;  // slot in the scene manager's update list
     class SceneManager* manager_ = nullptr;  // set while queued or listed there
 };

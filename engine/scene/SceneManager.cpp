@@ -35,7 +35,12 @@ void SceneManager::Shutdown() {
     UnloadScene(*active_);
     UnloadScene(*persistent_);
     destroys_.clear();
-    pendingStart_.clear();
+    for (Component* component : startQueue_) {
+        if (component) {
+            component->startIndex_ = -1;
+        }
+    }
+    startQueue_.clear();
     updates_.clear();
 }
 
@@ -95,9 +100,9 @@ void SceneManager::DontDestroyOnLoad(SceneObject* object) {
 
 void SceneManager::OnComponentEnabled(Component& component) {
     component.manager_ = this;
-    if (!component.started_ && !component.startQueued_) {
-        component.startQueued_ = true;
-        pendingStart_.push_back(&component);
+    if (!component.started_ && component.startIndex_ < 0) {
+        component.startIndex_ = static_cast<int>(startQueue_.size());
+        startQueue_.push_back(&component);
     }
     if (component.wantsUpdate_ && component.updateIndex_ < 0) {
         component.updateIndex_ = static_cast<int>(updates_.size());
@@ -115,29 +120,35 @@ void SceneManager::OnComponentDisabled(Component& component) {
 
 void SceneManager::OnComponentDestroyed(Component& component) {
     OnComponentDisabled(component);
-    if (component.startQueued_) {
-        std::replace(pendingStart_.begin(), pendingStart_.end(), &component, static_cast<Component*>(nullptr));
-        std::replace(starting_.begin(), starting_.end(), &component, static_cast<Component*>(nullptr));
-        component.startQueued_ = false;
+    if (component.startIndex_ >= 0) {
+        startQueue_[static_cast<std::size_t>(component.startIndex_)] = nullptr;
+        component.startIndex_ = -1;
     }
     component.manager_ = nullptr;
 }
 
 void SceneManager::RunStarts() {
-    starting_.swap(pendingStart_);
-    for (std::size_t i = 0; i < starting_.size(); ++i) {
-        Component* component = starting_[i];  // nulled if destroyed by an earlier Start
+    // This pass starts those queued before it; those a Start makes active wait for the next frame.
+    const std::size_t count = startQueue_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = startQueue_[i];  // null if destroyed while waiting
         if (!component) {
             continue;
         }
-        component->startQueued_ = false;
+        component->startIndex_ = -1;
         if (component->started_ || !component->enabledInScene_) {
             continue;  // a disabled component queues again when it is enabled
         }
         component->started_ = true;
         CallGuarded([component] { component->Start(); });
     }
-    starting_.clear();
+    startQueue_.erase(startQueue_.begin(),
+                      startQueue_.begin() + static_cast<std::ptrdiff_t>(count));
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        if (Component* component = startQueue_[i]) {
+            component->startIndex_ = static_cast<int>(i);
+        }
+    }
 }
 
 void SceneManager::RunUpdates() {

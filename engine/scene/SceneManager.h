@@ -86,8 +86,10 @@ private:
     std::string pendingLoad_;
     bool loadRequested_ = false;
 
-    std::vector<Component*> pendingStart_;
-    std::vector<Component*> starting_;  // the start pass in progress
+    // Components waiting for their start, in the order they became active; null where one was
+    // destroyed while waiting. Each knows its slot, so leaving costs the same however long the
+    // queue is.
+    std::vector<Component*> startQueue_;
     std::vector<Component*> updates_;  // null where a component left during a pass
     int updatePasses_ = 0;
     bool updatesHaveHoles_ = false;

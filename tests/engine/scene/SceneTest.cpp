@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,6 +61,28 @@ protected:
     void Awake() override { g_calls.push_back("Awake:" + greeting); }
 };
 ENGINE_REGISTER_COMPONENT(Injected)
+
+// Runs `onStart` as its start step.
+class StartAction : public Component {
+public:
+    static void Reflect(TypeBuilder<StartAction>&) {}
+    std::function<void()> onStart;
+
+protected:
+    void Start() override { onStart(); }
+};
+ENGINE_REGISTER_COMPONENT(StartAction)
+
+// The start steps run so far, in order.
+std::vector<std::string> Starts() {
+    std::vector<std::string> starts;
+    for (const std::string& call : g_calls) {
+        if (call.ends_with(".Start")) {
+            starts.push_back(call.substr(0, call.size() - 6));
+        }
+    }
+    return starts;
+}
 
 class SceneTest : public ::testing::Test {
 protected:
@@ -225,6 +248,86 @@ TEST_F(SceneTest, AComponentMadeDuringTheUpdateStartsInTheNextFrame) {
     EXPECT_EQ(late->updates, 0);
     engine.Tick(0.02);
     EXPECT_EQ(late->updates, 1);
+}
+
+TEST_F(SceneTest, ComponentsDestroyedWhileWaitingToStartNeverStartAndTheOthersKeepTheirOrder) {
+    // Thousands made in one frame's update, and many of them destroyed in that frame in every
+    // way there is, in no particular order: at the frame's end, at once (object or component
+    // alone), or switched off and on again (which keeps its place).
+    constexpr int kMade = 3000;
+    std::vector<std::string> expected;
+    engine.AddHook(FrameSlot::UiEvents, [&] {
+        if (engine.FrameCount() != 1) {
+            return;
+        }
+        std::vector<SceneObject*> atOnce;
+        for (int i = 0; i < kMade; ++i) {
+            SceneObject* object = SceneObject::Create("Object");
+            auto* probe = object->AddComponent<Probe>();
+            probe->label = std::to_string(i);
+            switch (i % 5) {
+                case 0:
+                    Object::Destroy(object);
+                    break;
+                case 1:
+                    atOnce.push_back(object);
+                    break;
+                case 2:
+                    SceneManager::Instance().DestroyImmediate(probe);
+                    break;
+                case 3:
+                    object->SetActive(false);
+                    object->SetActive(true);
+                    expected.push_back(probe->label);
+                    break;
+                default:
+                    expected.push_back(probe->label);
+                    break;
+            }
+        }
+        // Every other one from the newest down, then the rest from the oldest up.
+        for (std::size_t i = atOnce.size(); i-- > 0;) {
+            if (i % 2 == 1) {
+                SceneManager::Instance().DestroyImmediate(atOnce[i]);
+            }
+        }
+        for (std::size_t i = 0; i < atOnce.size(); i += 2) {
+            SceneManager::Instance().DestroyImmediate(atOnce[i]);
+        }
+    });
+    engine.Tick(0.02);
+    EXPECT_TRUE(Starts().empty()) << "made during the update: they start in the next frame";
+    engine.Tick(0.02);
+    EXPECT_EQ(Starts(), expected);
+    engine.Tick(0.02);
+    EXPECT_EQ(Starts().size(), expected.size()) << "each starts once";
+}
+
+TEST_F(SceneTest, AStartStepChangesOnlyWhatIsStillWaiting) {
+    // Queued in the order a, b, c, d: a's start destroys c, switches d off and on, and makes e and
+    // f, which wait for the next frame; e is destroyed before then.
+    SceneObject* host = SceneObject::Create("Host");
+    auto* a = host->AddComponent<StartAction>();
+    host->AddComponent<Probe>()->label = "b";
+    SceneObject* c = SceneObject::Create("C");
+    c->AddComponent<Probe>()->label = "c";
+    auto* d = host->AddComponent<Probe>();
+    d->label = "d";
+    SceneObject* e = nullptr;
+    a->onStart = [&] {
+        g_calls.push_back("a.Start");
+        SceneManager::Instance().DestroyImmediate(c);
+        d->SetEnabled(false);
+        d->SetEnabled(true);
+        e = SceneObject::Create("E");
+        e->AddComponent<Probe>()->label = "e";
+        SceneObject::Create("F")->AddComponent<Probe>()->label = "f";
+    };
+    engine.Tick(0.02);
+    EXPECT_EQ(Starts(), (std::vector<std::string>{"a", "b", "d"}));
+    SceneManager::Instance().DestroyImmediate(e);
+    engine.Tick(0.02);
+    EXPECT_EQ(Starts(), (std::vector<std::string>{"a", "b", "d", "f"}));
 }
 
 TEST_F(SceneTest, ASceneSwitchHappensNextFrameAfterTheUnloadNotification) {
