@@ -65,7 +65,6 @@ protected:
             ::dup2(null, STDOUT_FILENO);
             ::dup2(err, STDERR_FILENO);
             std::vector<char*> argv;
-            std::string program = BONEFALL_GAME_EXECUTABLE;
             argv.push_back(program.data());
             std::vector<std::string> copies = arguments;
             for (std::string& argument : copies) {
@@ -95,6 +94,8 @@ protected:
     }
 
     std::filesystem::path folder;
+    // The game started; a copy elsewhere reads the "content" folder beside it.
+    std::string program = BONEFALL_GAME_EXECUTABLE;
 };
 
 TEST_F(GameExecutableTest, AFlagWithoutItsValueStopsTheStartWithTheUsage) {
@@ -145,6 +146,24 @@ TEST_F(GameExecutableTest, WithoutADisplayTheRunSaysInOneLineThatItIsOffscreenAn
     EXPECT_NE(told[0].find("no display"), std::string::npos) << told[0];
     EXPECT_NE(told[0].find("--frames"), std::string::npos)
         << "the line says what ends the run: " << told[0];
+}
+
+// A broken content file may quote a huge text from itself; the start's message stays readable.
+TEST_F(GameExecutableTest, AStartThatFailsOnHugeContentSaysSoInAMessageOfReadableSize) {
+    const std::filesystem::path copy = folder / "game";
+    std::filesystem::copy_file(program, copy);
+    program = copy.string();
+    std::filesystem::create_directories(folder / "content");
+    const std::string key(1 << 20, 'x');  // listed twice: the second entry is refused
+    std::ofstream(folder / "content" / "catalogue.json")
+        << R"({"assets": [{"key": ")" << key
+        << R"(", "guid": "g1", "type": "Template", "file": "Hero.json"}, {"key": ")" << key
+        << R"(", "guid": "g2", "type": "Template", "file": "Hero.json"}]})";
+    const Outcome outcome = Run({"--frames", "1"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("catalogue.json"), std::string::npos) << outcome.err.substr(0, 300);
+    EXPECT_NE(outcome.err.find("(cut "), std::string::npos) << outcome.err.substr(0, 300);
+    EXPECT_LT(outcome.err.size(), 10000u);
 }
 
 }  // namespace
