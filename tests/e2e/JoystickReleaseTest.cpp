@@ -65,22 +65,30 @@ public:
         return static_cast<int>(seconds / options_.frameTime + 0.5);
     }
 
-    // Plays until the first skeleton exists, then stands it one unit beside the hero, within
-    // the knife's reach.
-    void FightNextToASkeleton() {
+    // Presses PLAY and plays until the heads-up display is open.
+    void Play() {
         ASSERT_TRUE(game.RunUntil([&] { return game.ScreenCentreOf("PlayButton").has_value(); },
                                   Frames(5)));
         ASSERT_TRUE(game.Tap("PlayButton"));
-        auto enemies = ecs->GetFilter<EnemyTag>().Inc<NavigationAgentComponent>().End();
-        auto heroes = ecs->GetFilter<HeroTag>().Inc<TransformComponent>().End();
         ASSERT_TRUE(game.RunUntil(
             [&] {
                 auto hud = game.Resolve<IHUDWindow>();
-                return hud && hud->IsOpened().Value() && heroes->GetEntitiesCount() > 0 &&
-                       enemies->GetEntitiesCount() > 0;
+                return hud && hud->IsOpened().Value();
             },
+            Frames(5)))
+            << "the fight begins";
+    }
+
+    // Plays until the first skeleton exists, then stands it one unit beside the hero, within
+    // the knife's reach.
+    void FightNextToASkeleton() {
+        ASSERT_NO_FATAL_FAILURE(Play());
+        auto enemies = ecs->GetFilter<EnemyTag>().Inc<NavigationAgentComponent>().End();
+        auto heroes = ecs->GetFilter<HeroTag>().Inc<TransformComponent>().End();
+        ASSERT_TRUE(game.RunUntil(
+            [&] { return heroes->GetEntitiesCount() > 0 && enemies->GetEntitiesCount() > 0; },
             Frames(20)))
-            << "the fight begins and the first wave spawns a skeleton";
+            << "the first wave spawns a skeleton";
         hero = (*heroes)[0];
         enemy = (*enemies)[0];
         const engine::Vector3 at =
@@ -222,7 +230,7 @@ TEST(JoystickLayout, ThePressAreasOfAnyTwoJoysticksStayMoreThanATouchApart) {
                                  "StrafeJoystick/Background"};
     for (const auto& window : windows) {
         JoystickFight fight(GameHarness::Options{true, 7, 1.0 / 60.0, window.width, window.height});
-        ASSERT_NO_FATAL_FAILURE(fight.FightNextToASkeleton());
+        ASSERT_NO_FATAL_FAILURE(fight.Play());
         for (int a = 0; a < 3; ++a) {
             for (int b = a + 1; b < 3; ++b) {
                 const auto first = fight.game.ScreenRectOf(areas[a]);
