@@ -5,6 +5,7 @@
 
 #include "CodeBase/Logic/Scenes/Bootstrap/GameStartup.h"
 #include "CodeBase/Logic/Scenes/Main/MainScene.h"
+#include "engine/core/Screen.h"
 #include "engine/di/SceneContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -60,6 +61,11 @@ std::shared_ptr<engine::Container> GameHarness::SceneContainer() const {
         }
     }
     return nullptr;
+}
+
+void GameHarness::Resize(int width, int height) {
+    engine_->MakeCurrent();
+    engine::Screen::SetSize(width, height);
 }
 
 void GameHarness::Step(int frames) {

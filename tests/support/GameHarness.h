@@ -50,6 +50,10 @@ public:
         return container ? container->TryResolve<I>() : nullptr;
     }
 
+    // The window's drawable size changes, as the application reports a resize: the screen takes
+    // the new size before the next frame.
+    void Resize(int width, int height);
+
     void Step(int frames = 1);
     // Steps until `done` holds (tested after each frame); false when maxFrames passed first.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);

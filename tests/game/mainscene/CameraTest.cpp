@@ -10,6 +10,7 @@
 
 #include "CodeBase/Data/Runtime/ECS/Components/Points/BodyCenterPoint.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/HeroTag.h"
+#include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneFightObserver.h"
 #include "CodeBase/Logic/General/Services/Input/Modules/ClickInputModule.h"
 #include "CodeBase/Logic/General/Services/Input/Modules/SwipeInputModule.h"
 #include "CodeBase/Logic/General/Views/Cameras/CameraProjectionBlending.h"
@@ -23,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "support/GameHarness.h"
 #include "support/TestEcsService.h"
 
 namespace CodeBase {
@@ -258,6 +260,50 @@ TEST(CameraProjectionBlendingTest, BlendsPerspectiveAndOrthographicElementByElem
     }
     const engine::Matrix4x4 half = engine::Matrix4x4::Lerp(perspective, orthographic, 0.5f);
     EXPECT_FLOAT_EQ(half(0, 0), (perspective(0, 0) + orthographic(0, 0)) / 2);
+}
+
+// The window is resizable: when its shape changes, the main camera's projection is blended
+// again for the new aspect with the same fields, at the start window and in the fight, in the
+// default run and on a phone. Blended projections keep aspect = m11 / m00 (both the perspective
+// and the orthographic term scale x by 1 / aspect), and everything but m00 stays as it was.
+TEST(CameraProjectionResizeTest, AResizedWindowKeepsTheWorldInProportion) {
+    struct Size {
+        int width;
+        int height;
+    };
+    for (const bool device : {false, true}) {
+        Testing::GameHarness game({device, 7, 1.0 / 60.0, 1280, 720});
+        ASSERT_TRUE(
+            game.RunUntil([&] { return game.ScreenCentreOf("PlayButton").has_value(); }, 300));
+        ASSERT_TRUE(engine::Camera::Main());
+        const engine::Matrix4x4 atStart = engine::Camera::Main()->ProjectionMatrix();
+        const auto expectFollows = [&](Size size, const char* when) {
+            game.Resize(size.width, size.height);
+            game.Step();
+            const engine::Matrix4x4 projection = engine::Camera::Main()->ProjectionMatrix();
+            const float aspect = static_cast<float>(size.width) / static_cast<float>(size.height);
+            EXPECT_NEAR(projection(1, 1) / projection(0, 0), aspect, 1e-4f)
+                << when << " at " << size.width << "x" << size.height << (device ? ", phone" : "");
+            for (int row = 0; row < 4; ++row) {
+                for (int column = 0; column < 4; ++column) {
+                    if (row != 0 || column != 0) {
+                        EXPECT_FLOAT_EQ(projection(row, column), atStart(row, column)) << when;
+                    }
+                }
+            }
+        };
+        expectFollows({960, 1080}, "the start window");
+        expectFollows({1280, 720}, "the start window, back");
+        ASSERT_TRUE(game.Tap("PlayButton"));
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                auto fight = game.Resolve<IMainSceneFightObserver>();
+                return fight && fight->IsFight().Value();
+            },
+            300));
+        expectFollows({1080, 1920}, "the fight");
+        expectFollows({2560, 1080}, "the fight, wide");
+    }
 }
 
 }  // namespace

@@ -29,9 +29,14 @@ void CameraProjectionBlending::Start() {
 }
 
 void CameraProjectionBlending::Update() {
-    if (_camera) {
-        _camera->SetCullingMatrix(_projectionMatrix * _camera->WorldToCameraMatrix());
+    if (!_camera) {
+        return;
     }
+    if (_camera->Aspect() != _blendedAspect) {
+        Blend();
+        return;
+    }
+    _camera->SetCullingMatrix(_projectionMatrix * _camera->WorldToCameraMatrix());
 }
 
 void CameraProjectionBlending::Blend() {
@@ -39,6 +44,7 @@ void CameraProjectionBlending::Blend() {
         return;
     }
     const float aspect = _camera->Aspect();
+    _blendedAspect = aspect;
     const engine::Matrix4x4 orthographic = engine::Matrix4x4::Ortho(
         -_orthographicSize * aspect, _orthographicSize * aspect, -_orthographicSize,
         _orthographicSize, _orthographicNear, _orthographicFar);

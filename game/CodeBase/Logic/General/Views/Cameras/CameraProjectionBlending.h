@@ -4,9 +4,12 @@
 // orthographic, _blending): element by element, with _blending clamped to [0, 1] (0 perspective,
 // 1 orthographic). Perspective: _perspectiveFov degrees vertically, the camera's aspect a,
 // _perspectiveNear, _perspectiveFar. Orthographic: ±_orthographicSize × a horizontally,
-// ±_orthographicSize vertically, _orthographicNear, _orthographicFar. The projection is not
-// recomputed later; the culling matrix (projection × world-to-camera) is set at Start and again
-// every frame, so culling follows the moving camera. An object without a camera is left alone.
+// ±_orthographicSize vertically, _orthographicNear, _orthographicFar. The projection is blended
+// again, with the same fields, whenever the camera's aspect differs from the one it was blended
+// for (the window was resized), in that frame's component update, before the frame is drawn;
+// otherwise it is not recomputed. The culling matrix (projection × world-to-camera) is set at
+// Start and again every frame, so culling follows the moving camera. An object without a camera
+// is left alone.
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/scene/Component.h"
@@ -44,6 +47,7 @@ private:
     float _orthographicNear = 0.1f;
 
     engine::Matrix4x4 _projectionMatrix;
+    float _blendedAspect = 0.0f;  // the camera's aspect when _projectionMatrix was blended
     engine::Ref<engine::Camera> _camera;
 };
 
