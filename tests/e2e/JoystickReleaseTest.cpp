@@ -1,14 +1,19 @@
 // One release of the knife or strafe joystick, pressed, dragged and let go through the engine's
 // input path, makes exactly one strike or one strafe and spends one charge, whatever the frame
-// time (frames with no, one or several fixed steps; displays from 20 to 240 Hz) and whether the
+// time (frames with no, one or several fixed steps; displays from 20 to 360 Hz) and whether the
 // mouse or a finger does it. A click elsewhere strikes once in the default desktop run and does
-// nothing on a phone.
+// nothing on a phone. So do the quickest clicks, taps and key taps: pressed and let go between
+// two frames, in a frame that runs a fixed step and in one that does not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "CodeBase/Data/Runtime/ECS/Components/Events/StrafeEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Events/TakeDamageEvent.h"
@@ -18,12 +23,16 @@
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/HeroTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/NavigationAgentComponent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/TransformComponent.h"
+#include "CodeBase/Data/Static/Constants/HeroConstants.h"
 #include "CodeBase/Data/Static/Constants/ScreenConstants.h"
 #include "CodeBase/Logic.Interfaces/General/Services/ECS/IEcsService.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneFightObserver.h"
 #include "CodeBase/UI.Interfaces/General/Windows/HUD/IHUDWindow.h"
 #include "CodeBase/UI/General/Elements/Joysticks/JoystickWrapper.h"
 #include "CodeBase/UI/General/Windows/HUD/HUDWindowMediator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/KeyCode.h"
 #include "engine/nav/NavigationAgent.h"
 #include "engine/scene/Transform.h"
 #include "support/GameHarness.h"
@@ -120,6 +129,39 @@ public:
         }
     }
 
+    // Whether the next frame runs a fixed step: the engine's accumulator (game time not yet
+    // stepped) gains the frame time, and a step runs once it holds a whole one.
+    bool NextFrameRunsAFixedStep() {
+        const engine::Engine& engine = game.Engine();
+        const double accumulator = engine.GameTime() - engine.FixedTime();
+        return accumulator + static_cast<float>(options_.frameTime) + 1e-7 >=
+               engine.FixedDeltaTime();
+    }
+
+    // Steps to a frame that runs a fixed step (or to one that runs none), queues `input` for it
+    // (a press and a release, both latched in that one frame) and plays that frame.
+    void InOneFrame(bool withAFixedStep, const std::function<void()>& input) {
+        for (int i = 0; i < 100 && NextFrameRunsAFixedStep() != withAFixedStep; ++i) {
+            Watch(1);
+        }
+        ASSERT_EQ(NextFrameRunsAFixedStep(), withAFixedStep);
+        const std::int64_t steps = engine::Time::FixedStepCount();
+        input();
+        Watch(1);
+        ASSERT_EQ(engine::Time::FixedStepCount() > steps, withAFixedStep) << "the frame planned";
+    }
+    void ClickInOneFrame(bool withAFixedStep, engine::Vector2 at) {
+        InOneFrame(withAFixedStep, [&] {
+            if (options_.device) {
+                game.Input().BeginTouch(0, at);
+                game.Input().EndTouch(0, at);
+            } else {
+                game.Input().PressPointer(at);
+                game.Input().ReleasePointer(at);
+            }
+        });
+    }
+
     // Steps, counting the strikes on the skeleton (a TakeDamageEvent lives from the hero's tick
     // to the next frame's damage calculation), the strafes begun and the charges spent.
     void Watch(int frames) {
@@ -206,6 +248,137 @@ INSTANTIATE_TEST_SUITE_P(Timings, JoystickReleaseTest, ::testing::ValuesIn(kCase
                          [](const ::testing::TestParamInfo<ReleaseCase>& timing) {
                              return std::string(timing.param.name);
                          });
+
+// The quickest input: a press and its release latched in one frame. Every click on the knife
+// joystick strikes once; on the strafe joystick it dashes once and never strikes; on the move
+// joystick it never strikes; elsewhere it strikes once on the desktop and does nothing on a
+// phone; a tap of the space key dashes once on the desktop and does nothing on a phone. Each is
+// done in a frame that runs a fixed step and, where the display has them, in one that runs none.
+enum class QuickInput { Knife, Strafe, Move, Elsewhere, Space };
+
+struct QuickCase {
+    ReleaseCase timing;
+    QuickInput input;
+};
+
+const ReleaseCase kQuickTimings[] = {
+    {"Mouse360", false, 1.0 / 360.0}, {"Mouse240", false, 1.0 / 240.0},
+    {"Mouse144", false, 1.0 / 144.0}, {"Mouse60", false, 1.0 / 60.0},
+    {"Mouse30", false, 1.0 / 30.0},   {"Finger240", true, 1.0 / 240.0},
+    {"Finger144", true, 1.0 / 144.0}, {"Finger60", true, 1.0 / 60.0},
+    {"Finger30", true, 1.0 / 30.0},
+};
+
+class QuickInputTest : public ::testing::TestWithParam<std::tuple<ReleaseCase, QuickInput>>,
+                       public JoystickFight {
+protected:
+    QuickInputTest()
+        : JoystickFight(GameHarness::Options{Timing().device, 7, Timing().frameTime}) {}
+    static const ReleaseCase& Timing() { return std::get<0>(GetParam()); }
+    static QuickInput Kind() { return std::get<1>(GetParam()); }
+};
+
+TEST_P(QuickInputTest, APressAndReleaseInOneFrameDoesWhatItsPlaceSays) {
+    ASSERT_NO_FATAL_FAILURE(FightNextToASkeleton());
+    const bool desktop = !Timing().device;
+    int expectedStrikes = 0;
+    int expectedDashes = 0;
+    std::function<void()> input;
+    const auto clickOn = [&](const char* joystick) {
+        const auto centre = game.ScreenCentreOf(joystick);
+        EXPECT_TRUE(centre) << joystick;
+        return centre.value_or(engine::Vector2::Zero());
+    };
+    engine::Vector2 at;
+    switch (Kind()) {
+        case QuickInput::Knife:
+            at = clickOn("AttackJoystick");
+            expectedStrikes = 1;
+            break;
+        case QuickInput::Strafe:
+            at = clickOn("StrafeJoystick");
+            expectedDashes = 1;
+            break;
+        case QuickInput::Move:
+            at = clickOn("MoveJoystick");
+            break;
+        case QuickInput::Elsewhere:
+            at = engine::Vector2(640.0f, 300.0f);  // the middle of the screen: no joystick
+            expectedStrikes = desktop ? 1 : 0;
+            break;
+        case QuickInput::Space:
+            expectedDashes = desktop ? 1 : 0;
+            break;
+    }
+    // At 50 Hz and below every frame runs a fixed step.
+    std::vector<bool> frames = {true};
+    if (Timing().frameTime < engine::Time::FixedDeltaTime()) {
+        frames.push_back(false);
+    }
+    int clicks = 0;
+    for (const bool withAFixedStep : frames) {
+        ++clicks;
+        if (Kind() == QuickInput::Space) {
+            ASSERT_NO_FATAL_FAILURE(InOneFrame(withAFixedStep, [&] {
+                game.Input().PressKey(engine::KeyCode::Space);
+                game.Input().ReleaseKey(engine::KeyCode::Space);
+            }));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(ClickInOneFrame(withAFixedStep, at));
+        }
+        Watch(Frames(1.6));  // the strike ends; the strafe charge recovers
+        const char* frame = withAFixedStep ? "in a frame with a fixed step" : "in a frame without";
+        EXPECT_EQ(strikes, clicks * expectedStrikes) << frame;
+        EXPECT_EQ(knifeSpent, clicks * expectedStrikes) << frame;
+        EXPECT_EQ(strafes, clicks * expectedDashes) << frame;
+        EXPECT_EQ(strafeSpent, clicks * expectedDashes) << frame;
+    }
+}
+
+using QuickParam = std::tuple<ReleaseCase, QuickInput>;
+
+std::string QuickName(const ::testing::TestParamInfo<QuickParam>& info) {
+    static const char* const kinds[] = {"Knife", "Strafe", "Move", "Elsewhere", "Space"};
+    return std::string(std::get<0>(info.param).name) +
+           kinds[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timings, QuickInputTest,
+    ::testing::Combine(::testing::ValuesIn(kQuickTimings),
+                       ::testing::Values(QuickInput::Knife, QuickInput::Strafe, QuickInput::Move,
+                                         QuickInput::Elsewhere, QuickInput::Space)),
+    QuickName);
+
+// The click on PLAY is the start window's, not the hero's: whether it is held for one frame or
+// twelve, on the fastest displays, it leaves the knife charged through the fight's first second.
+TEST(PlayClick, TheClickOnPlaySpendsNoKnifeChargeInTheFight) {
+    for (const double rate : {240.0, 360.0}) {
+        for (int held = 1; held <= 12; ++held) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(rate)) + " Hz, held " +
+                         std::to_string(held) + " frames");
+            JoystickFight fight(GameHarness::Options{false, 7, 1.0 / rate});
+            GameHarness& game = fight.game;
+            ASSERT_TRUE(game.RunUntil([&] { return game.ScreenCentreOf("PlayButton").has_value(); },
+                                      fight.Frames(5)));
+            const engine::Vector2 play = *game.ScreenCentreOf("PlayButton");
+            game.Input().PressPointer(play);
+            game.Step(held);
+            game.Input().ReleasePointer(play);
+            auto heroes = fight.ecs->GetFilter<HeroTag>().Inc<KnifeItemParameters>().End();
+            ASSERT_TRUE(
+                game.RunUntil([&] { return heroes->GetEntitiesCount() > 0; }, fight.Frames(5)));
+            const int hero = (*heroes)[0];
+            auto knife = fight.ecs->GetPool<KnifeItemParameters>();
+            int lowest = knife->Get(hero).CurrentCharges;
+            for (int i = 0; i < fight.Frames(1.0); ++i) {
+                game.Step();
+                lowest = std::min(lowest, knife->Get(hero).CurrentCharges);
+            }
+            EXPECT_EQ(lowest, HeroConstants::Stamina);
+        }
+    }
+}
 
 // Gap in pixels between two screen rectangles (0 when they touch or overlap).
 float Gap(const engine::Rect& a, const engine::Rect& b) {

@@ -1,6 +1,7 @@
 // The hero input: the joysticks sampled at fixed steps, and the editor's keys and mouse.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -207,47 +208,85 @@ TEST_F(HeroInputInEditorTest, KeysAndTheMouseJoinTheJoysticks) {
 }
 
 // A release of mouse button 0 is latched in its own frame and sampled by the next fixed step,
-// also when its frame has none; one that ends a drag of the move or strafe joystick is theirs.
-TEST_F(HeroInputInEditorTest,
-       AMouseReleaseIsLatchedForTheNextFixedStepUnlessItEndsAMoveOrStrafeDrag) {
+// also when its frame has none. One whose press went down on the move or strafe joystick is
+// theirs, whether the press was held for frames or began and ended in the release's own frame.
+TEST_F(HeroInputInEditorTest, AMouseReleaseAttacksUnlessItsPressWentDownOnTheMoveOrStrafeJoystick) {
     const struct {
-        JoystickWrapper& joystick;
-        Vector2 centre;
+        const char* where;
+        Vector2 point;
         bool attacks;
-    } held[] = {{hud->Move(), FakeHudWindow::kMove, false},
-                {hud->Strafe(), FakeHudWindow::kStrafe, false},
-                {hud->Attack(), FakeHudWindow::kAttack, true}};
-    for (double releaseFrame : {0.02, 0.005}) {
-        for (const auto& h : held) {
-            h.joystick.OnPointerDown(FakeHudWindow::At(h.centre, {0, 1}));
-            Frame();
-            script.Click({1200, 700});  // the joystick still reads pressed in the release's frame
-            Frame(releaseFrame);
-            h.joystick.OnPointerUp(FakeHudWindow::At(h.centre, {0, 1}), 1);
-            Frame(0.005);
-            Frame(0.02);
-            EXPECT_EQ(attack.IsAttack.Value(), h.attacks) << h.centre.x << " " << releaseFrame;
-            for (int frame = 0; frame < 3; ++frame) {
-                Frame();
+    } places[] = {{"move", FakeHudWindow::kMove, false},
+                  {"strafe", FakeHudWindow::kStrafe, false},
+                  {"knife", FakeHudWindow::kAttack, true},
+                  {"elsewhere", {1200, 700}, true}};
+    for (const bool oneFrame : {false, true}) {
+        for (const double releaseFrame : {0.02, 0.005}) {
+            for (const auto& place : places) {
+                bool attacked = false;
+                engine::DisposablePtr watch =
+                    attack.IsAttack.Subscribe([&](bool v) { attacked = attacked || v; });
+                if (oneFrame) {
+                    script.Click(place.point);
+                } else {
+                    script.PressPointer(place.point);
+                    Frame();
+                    script.ReleasePointer(place.point);
+                }
+                Frame(releaseFrame);
+                for (int frame = 0; frame < 4; ++frame) {
+                    Frame(frame < 2 ? 0.005 : 0.02);
+                }
+                EXPECT_EQ(attacked, place.attacks)
+                    << place.where << (oneFrame ? ", one frame, " : ", held, ") << releaseFrame;
+                EXPECT_FALSE(attack.IsAttack.Value()) << place.where;
             }
-            EXPECT_FALSE(attack.IsAttack.Value());
         }
     }
 }
 
-TEST_F(HeroInputInEditorTest, AClickFollowedByFramesWithNoFixedStepCountsAtTheNextOne) {
-    std::vector<bool> attacks;
-    engine::DisposablePtr watch = attack.IsAttack.Subscribe([&](bool v) { attacks.push_back(v); });
-    for (int click = 0; click < 2; ++click) {
-        script.Click({1200, 700});
-        std::vector<bool> sampled;
-        for (int frame = 0; frame < 5; ++frame) {
-            Frame(frame < 4 ? 0.005 : 0.02);  // the fourth frame completes a fixed step
-            sampled.push_back(attack.IsAttack.Value());
+// The click that opens the fight (PLAY) is released before the heads-up window opens: it is not
+// latched, however long no fixed step runs before the window opens.
+TEST_F(HeroInputInEditorTest, AReleaseBeforeTheHeadsUpWindowOpensIsNobodys) {
+    hud->isOpened.SetValue(false);
+    bool attacked = false;
+    engine::DisposablePtr watch =
+        attack.IsAttack.Subscribe([&](bool v) { attacked = attacked || v; });
+    script.Click({1200, 700});
+    Frame(0.005);
+    hud->isOpened.SetValue(true);
+    Frame(0.02);
+    Frame(0.02);
+    EXPECT_FALSE(attacked);
+}
+
+// A click, and a tap of the space key, each begun and ended in one frame, followed by frames with
+// no fixed step: each counts at the next fixed step, once.
+TEST_F(HeroInputInEditorTest, AClickOrAKeyTapFollowedByFramesWithNoFixedStepCountsAtTheNextOne) {
+    const auto click = [&] { script.Click({1200, 700}); };
+    const auto tap = [&] {
+        script.PressKey(engine::KeyCode::Space);
+        script.ReleaseKey(engine::KeyCode::Space);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> input;
+        engine::ReactiveProperty<bool>& request;
+    } cases[] = {{"click", click, attack.IsAttack}, {"space tap", tap, strafe.IsStrafe}};
+    for (const auto& c : cases) {
+        std::vector<bool> requests;
+        engine::DisposablePtr watch = c.request.Subscribe([&](bool v) { requests.push_back(v); });
+        for (int press = 0; press < 2; ++press) {
+            c.input();
+            std::vector<bool> sampled;
+            for (int frame = 0; frame < 5; ++frame) {
+                Frame(frame < 4 ? 0.005 : 0.02);  // the fourth frame completes a fixed step
+                sampled.push_back(c.request.Value());
+            }
+            EXPECT_EQ(sampled, (std::vector<bool>{false, false, false, true, false}))
+                << c.what << " " << press;
         }
-        EXPECT_EQ(sampled, (std::vector<bool>{false, false, false, true, false})) << click;
+        EXPECT_EQ(requests, (std::vector<bool>{false, true, false, true, false})) << c.what;
     }
-    EXPECT_EQ(attacks, (std::vector<bool>{false, true, false, true, false}));
 }
 
 }  // namespace

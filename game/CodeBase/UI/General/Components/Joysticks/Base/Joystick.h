@@ -81,6 +81,10 @@ public:
     void Construct(std::shared_ptr<IInputService> inputService,
                    std::shared_ptr<IInputFormulas> inputFormulas);
 
+    // Whether a press at the screen point would be this joystick's, by the rule above (a started
+    // joystick with a canvas, whose background or handle the UI raycast there hits).
+    bool TakesPressAt(engine::Vector2 position) const { return HitTest(position); }
+
     // Pointer steps in screen pixels; the input-module handlers call them.
     virtual void OnPointerDown(engine::Vector2 position);
     virtual void OnPointerDrag(engine::Vector2 position);

@@ -9,13 +9,15 @@ HeroInputSystem::HeroInputSystem(const std::shared_ptr<IHUDWindow>& hudWindow)
     _disposable = engine::Observable::EveryFixedUpdate().Subscribe(
         [this](std::int64_t tick) { OnFixedUpdate(tick); });
     // A zero interval ticks once per frame among the task continuations, before the per-frame
-    // stream in which the input service hands the frame's release to the joysticks.
-    _releaseLatch = engine::Observable::Interval(0.0f).Subscribe(
-        [this](std::int64_t) { _attackInput.LatchRelease(); });
+    // stream in which the input service hands the frame's press and release to the joysticks.
+    _inputLatch = engine::Observable::Interval(0.0f).Subscribe([this](std::int64_t) {
+        _strafeInput.LatchPress();
+        _attackInput.LatchRelease();
+    });
 }
 
 void HeroInputSystem::Dispose() {
-    for (engine::DisposablePtr* subscription : {&_disposable, &_releaseLatch}) {
+    for (engine::DisposablePtr* subscription : {&_disposable, &_inputLatch}) {
         if (*subscription) {
             (*subscription)->Dispose();
             subscription->reset();

@@ -3,8 +3,9 @@
 // whole life), ticked in that order at every fixed step from construction until Dispose. Readers
 // see the values of the last fixed step. An input edge stays readable until a fixed step has
 // sampled it: a joystick's click-up lasts until then (JoystickWrapper), and the editor's mouse
-// release is latched once per frame, before the frame's update, for the next fixed step
-// (HeroAttackInputModule). Dispose ends the ticks and the latch; the modules keep their values.
+// release and space press are latched once per frame, before the frame's update, for the next
+// fixed step (HeroAttackInputModule, HeroStrafeInputModule). Dispose ends the ticks and the
+// latches; the modules keep their values.
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,7 @@ private:
     void OnFixedUpdate(std::int64_t tick);
 
     engine::DisposablePtr _disposable;
-    engine::DisposablePtr _releaseLatch;
+    engine::DisposablePtr _inputLatch;
     HeroMoveInputModule _moveInput;
     HeroStrafeInputModule _strafeInput;
     HeroAttackInputModule _attackInput;

@@ -26,8 +26,8 @@ engine::Ref<JoystickWrapper> OpenedJoystick(const IHUDWindow& hudWindow) {
     return mediator ? mediator->AttackJoystick() : nullptr;
 }
 
-bool IsPressed(const engine::Ref<JoystickWrapper>& joystick) {
-    return joystick && joystick->IsPressed().Value();
+bool TakesPressAt(const engine::Ref<JoystickWrapper>& joystick, engine::Vector2 position) {
+    return joystick && joystick->TakesPressAt(position);
 }
 
 }  // namespace
@@ -64,13 +64,14 @@ void HeroAttackInputModule::LatchRelease() {
         return;
     }
     _latchedFrame = frame;
-    if (!engine::Input::GetMouseButtonUp(0)) {
-        return;
-    }
-    // A release that ends a drag of the move or strafe joystick is theirs. The joysticks hear of
-    // it only in this frame's update, so before it they still read pressed.
     const engine::Ref<HUDWindowMediator> mediator = OpenedMediator(*_hudWindow);
-    if (!mediator || !(IsPressed(mediator->Joystick()) || IsPressed(mediator->StrafeJoystick()))) {
+    if (engine::Input::GetMouseButtonDown(0)) {
+        const engine::Vector3 pointer = engine::Input::MousePosition();
+        const engine::Vector2 at(pointer.x, pointer.y);
+        _pressedOnMoveOrStrafe = mediator && (TakesPressAt(mediator->Joystick(), at) ||
+                                              TakesPressAt(mediator->StrafeJoystick(), at));
+    }
+    if (mediator && engine::Input::GetMouseButtonUp(0) && !_pressedOnMoveOrStrafe) {
         _releasePending = true;
     }
 }

@@ -5,6 +5,7 @@
 #include "CodeBase/UI.Interfaces/General/Windows/HUD/IHUDWindow.h"
 #include "CodeBase/UI/General/Elements/Joysticks/JoystickWrapper.h"
 #include "CodeBase/UI/General/Windows/HUD/HUDWindowMediator.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Platform.h"
 
@@ -40,7 +41,24 @@ bool HeroStrafeInputModule::IsMobileStrafe() {
 }
 
 bool HeroStrafeInputModule::IsComputerStrafe() {
-    return engine::Input::GetKey(engine::KeyCode::Space);
+    LatchPress();
+    const int frame = engine::Time::FrameCount();
+    if (_pressPending) {
+        _pressPending = false;
+        _pressFrame = frame;
+    }
+    return engine::Input::GetKey(engine::KeyCode::Space) || _pressFrame == frame;
+}
+
+void HeroStrafeInputModule::LatchPress() {
+    const int frame = engine::Time::FrameCount();
+    if (_latchedFrame == frame || !engine::Platform::IsEditor()) {
+        return;
+    }
+    _latchedFrame = frame;
+    if (engine::Input::GetKeyDown(engine::KeyCode::Space)) {
+        _pressPending = true;
+    }
 }
 
 engine::Vector2 HeroStrafeInputModule::GetMobileAimDirection() {
