@@ -1,11 +1,13 @@
 // Whole runs of the game, driven through the engine's input path as a player would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CodeBase/Data/Runtime/ECS/Components/Events/TakeDamageEvent.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Parameters/HealthParameters.h"
@@ -13,9 +15,13 @@
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/EnemyTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Tags/HeroTag.h"
 #include "CodeBase/Data/Runtime/ECS/Components/Views/TransformComponent.h"
+#include "CodeBase/Data/Static/Configs/Enemies/EnemyConfig.h"
 #include "CodeBase/Data/Static/Constants/AddressableConstants.h"
+#include "CodeBase/Data/Static/Constants/EnemyWavesConstants.h"
+#include "CodeBase/Logic.Interfaces/General/Commands/ICommandDependencyInjector.h"
 #include "CodeBase/Logic.Interfaces/General/Factories/Effects/IEnemyLeapAttackNotificationEffectFactory.h"
 #include "CodeBase/Logic.Interfaces/General/Factories/Effects/IEnemySpawnEffectFactory.h"
+#include "CodeBase/Logic.Interfaces/General/Providers/Configs/Enemies/IEnemyConfigProvider.h"
 #include "CodeBase/Logic.Interfaces/General/Services/Assets/IAddressableService.h"
 #include "CodeBase/Logic.Interfaces/General/Services/ECS/IEcsService.h"
 #include "CodeBase/Logic.Interfaces/General/Services/Scenes/ISceneService.h"
@@ -24,6 +30,7 @@
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Observers/IMainSceneVictoryObserver.h"
 #include "CodeBase/Logic.Interfaces/Scenes/Main/Systems/Enemies/IMainSceneEnemyWaves.h"
 #include "CodeBase/Logic/General/BehaviorTrees/Nodes/Actions/SpawnEnemyNode.h"
+#include "CodeBase/Logic/General/Commands/SpawnEnemyCommand.h"
 #include "CodeBase/Logic/General/Views/Actors/EnemyMediator.h"
 #include "CodeBase/UI.Interfaces/General/Windows/HUD/IHUDWindow.h"
 #include "engine/core/Log.h"
@@ -204,6 +211,95 @@ TEST(GameRun, WorkInFlightAtPlayAgainLeavesTheNextRunAsAFreshOne) {
     EXPECT_TRUE(game.RunUntil([&] { return waves->CurrentWaveNumber().Value() >= 2; }, 10 * kSecond))
         << "killing wave 1's skeleton ends the wave";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << (log.Entries().empty() ? "" : log.Entries().front().message);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+}
+
+// A wave's spawns that no owner ends (started with a token nobody cancels, as no runner or
+// summoner of theirs watches them) are in flight at PLAY AGAIN: one in its tree load, one in its
+// delay until the reload's half second, one in its delay until after the switch. The run's end
+// ends them all: nothing of them reaches the new scene or its entity world, and the new run plays.
+TEST(GameRun, AWavesSpawnsInFlightAtPlayAgainEndWithTheRun) {
+    engine::LogCapture log;
+    GameHarness game;
+    Play(game);
+    ASSERT_TRUE(game.RunUntil([&] { return CountWith(game, EnemyTag{}) > 0; }, 15 * kSecond))
+        << "wave 1's skeleton: a first skeleton's effect, configuration and template are loaded";
+    Strike<EnemyTag>(game);
+    Strike<HeroTag>(game);
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.ScreenCentreOf("ReloadButton") && EnemyObjectsInScene() == 0; },
+        10 * kSecond));
+
+    // Wave 3's three skeletons, each step run on its own so that all three are in flight.
+    CompositeCommand::CommandArray wave = *EnemyWavesConstants::Wave_3().Commands;
+    game.Resolve<ICommandDependencyInjector>()->Inject(wave);
+    std::vector<std::shared_ptr<ICommand>> spawns;
+    for (const std::shared_ptr<ICommand>& command : wave) {
+        if (std::dynamic_pointer_cast<SpawnEnemyCommand>(command)) {
+            spawns.push_back(command);
+        }
+    }
+    ASSERT_EQ(spawns.size(), 3u);
+    // The tree is loaded anew, so the first spawn's tree load lasts into the next frame.
+    const std::string tree = game.Resolve<IEnemyConfigProvider>()
+                                 ->GetConfigAsync(EnemyType::Skeleton_v1)
+                                 .Result()
+                                 ->BehaviorTreeReference()
+                                 .AssetGUID();
+    // Each spawn waits 2 s after its effect appears. At PLAY AGAIN the first has 0.2 s of its
+    // wait left, the second 0.6 s, the third 1.5 s.
+    std::vector<engine::Task<>> inFlight;
+    inFlight.push_back(spawns[0]->ExecuteAsync({}));
+    game.Step(4 * kSecond / 10);
+    inFlight.push_back(spawns[1]->ExecuteAsync({}));
+    game.Step(9 * kSecond / 10);
+    inFlight.push_back(spawns[2]->ExecuteAsync({}));
+    game.Step(kSecond / 2 - 1);
+    ASSERT_EQ(ObjectsInScene("EnemySpawnEffect"), 3) << "each spawn shows its effect";
+
+    const auto reload = game.ScreenCentreOf("ReloadButton");
+    ASSERT_TRUE(reload);
+    game.Input().PressPointer(*reload);
+    game.Step();
+    game.Input().ReleasePointer(*reload);
+    game.ProjectContainer()->Resolve<IAddressableService>()->ReleaseAsset(tree);
+    auto oldContainer = game.SceneContainer();
+    // A hitch: a frame of a third of a second, the longest the engine passes on. The first
+    // spawn's wait ends in it, before the release's click, and its copy stands while its tree
+    // loads.
+    game.Engine().Tick(1.0 / 3.0);
+    ASSERT_TRUE(game.ProjectContainer()->Resolve<ISceneService>()->IsSceneLoading().Value())
+        << "PLAY AGAIN was pressed";
+    ASSERT_EQ(EnemyObjectsInScene(), 1) << "the first spawn's copy waits for its tree";
+
+    ASSERT_TRUE(game.RunUntil([&] { return game.SceneContainer() != oldContainer; }, kSecond))
+        << "the button reloads Main after half a second";
+    oldContainer.reset();
+    int enemies = 0;
+    int enemyObjects = 0;
+    int effects = 0;
+    game.RunUntil(
+        [&] {
+            enemies = std::max(enemies, CountWith(game, EnemyTag{}));
+            enemyObjects = std::max(enemyObjects, EnemyObjectsInScene());
+            effects = std::max(effects, ObjectsInScene("EnemySpawnEffect"));
+            return false;
+        },
+        2 * kSecond);  // past the end of the last spawn's wait
+    EXPECT_EQ(enemies, 0) << "no entity of the old waves in the new world";
+    EXPECT_EQ(enemyObjects, 0) << "no enemy of the old waves in the new scene";
+    EXPECT_EQ(effects, 0);
+    for (const engine::Task<>& spawn : inFlight) {
+        EXPECT_TRUE(spawn.IsCanceled());
+    }
+
+    Play(game);
+    ASSERT_TRUE(game.RunUntil([&] { return CountWith(game, EnemyTag{}) > 0; }, 15 * kSecond));
+    game.Step(kSecond);
+    EXPECT_EQ(CountWith(game, EnemyTag{}), 1) << "wave 1 has one skeleton";
+    EXPECT_EQ(EnemyObjectsInScene(), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0)
+        << (log.Entries().empty() ? "" : log.Entries().front().message);
     EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }
 

@@ -99,6 +99,16 @@ protected:
             engine::Object::Instantiate(*levelTemplates.back())->GetComponent<LevelMediator>());
     }
 
+    // An enemy factory of its own, belonging to the given scene run.
+    std::shared_ptr<EnemyFactory> MakeEnemyFactory(const std::shared_ptr<SceneLifetime>& run) {
+        return std::make_shared<EnemyFactory>(
+            levelProvider, assets,
+            std::make_shared<EnemyEntityProvider>(ecs, transforms, sceneObjects, animators, agents,
+                                                  speeds, healths),
+            parents, std::make_shared<EnemySpawnEffectFactory>(assets, parents, run),
+            std::make_shared<EnemyConfigProvider>(assets), run);
+    }
+
     template <class T>
     void RunUntilDone(const engine::Task<T>& task, int maxFrames = 1000) {
         for (int frame = 0; frame < maxFrames && !task.IsCompleted(); ++frame) {
@@ -270,12 +280,7 @@ TEST_F(FactoriesTest, ASpawnWhoseRunEndsOrWhoseTokenIsCancelledPlacesNothingAtAn
             SCOPED_TRACE(std::string(byToken ? "the caller's token" : "the run") + " ends it at " +
                          std::to_string(static_cast<int>(end)));
             auto run = std::make_shared<SceneLifetime>(std::make_shared<SceneService>());
-            auto factory = std::make_shared<EnemyFactory>(
-                levelProvider, assets,
-                std::make_shared<EnemyEntityProvider>(ecs, transforms, sceneObjects, animators,
-                                                      agents, speeds, healths),
-                parents, std::make_shared<EnemySpawnEffectFactory>(assets, parents, run),
-                std::make_shared<EnemyConfigProvider>(assets), run);
+            const std::shared_ptr<EnemyFactory> factory = MakeEnemyFactory(run);
             engine::CancellationTokenSource caller;
             const auto endIt = [&] {
                 if (byToken) {
@@ -316,6 +321,50 @@ TEST_F(FactoriesTest, ASpawnWhoseRunEndsOrWhoseTokenIsCancelledPlacesNothingAtAn
             EXPECT_EQ(CountOf<EnemyTag>(), 0);
             EXPECT_EQ(parents->GetParent()->ChildCount(), 0) << "no enemy, and no effect left";
         }
+    }
+}
+
+// The copy is made before its tree loads; when it goes meanwhile (its scene's end destroys it)
+// and the spawn is then ended, the spawn ends cancelled without reaching the freed copy (the
+// address sanitizer watches the reach).
+TEST_F(FactoriesTest, ASpawnEndedAfterItsCopyWentDuringTheTreeLoadReachesNothingFreed) {
+    assets->SetLoadFrames(3);
+    RegisterLevel({{2, 0, 3}});
+    for (const bool byToken : {false, true}) {
+        SCOPED_TRACE(byToken ? "the caller's token ends it" : "the run ends it");
+        auto run = std::make_shared<SceneLifetime>(std::make_shared<SceneService>());
+        const std::shared_ptr<EnemyFactory> factory = MakeEnemyFactory(run);
+        engine::CancellationTokenSource caller;
+        const int treeLoads = assets->RequestsOf("skeleton-tree");
+        engine::Task<engine::PackedEntity> spawn =
+            factory->SpawnAsync(EnemyType::Skeleton_v1, 2.0f, caller.Token());
+        for (int frame = 0; frame < 500 && assets->RequestsOf("skeleton-tree") == treeLoads;
+             ++frame) {
+            engine.Tick(kFrame);
+        }
+        ASSERT_GT(assets->RequestsOf("skeleton-tree"), treeLoads);
+
+        engine::Transform* root = parents->GetParent();
+        engine::SceneObject* copy = nullptr;
+        for (int index = 0; index < root->ChildCount(); ++index) {
+            if (root->GetChild(index)->GetSceneObject()->Name() == "Skeleton") {
+                copy = root->GetChild(index)->GetSceneObject();
+            }
+        }
+        ASSERT_NE(copy, nullptr) << "the copy stands while its tree loads";
+        engine::Object::Destroy(copy);
+        engine.Tick(kFrame);  // the copy is freed at this frame's end
+        ASSERT_FALSE(spawn.IsCompleted()) << "the tree is still loading";
+
+        if (byToken) {
+            caller.Cancel();
+        } else {
+            run->Dispose();
+        }
+        Run(1.0);
+        EXPECT_TRUE(spawn.IsCanceled());
+        EXPECT_EQ(CountOf<EnemyTag>(), 0);
+        EXPECT_EQ(parents->GetParent()->ChildCount(), 0);
     }
 }
 

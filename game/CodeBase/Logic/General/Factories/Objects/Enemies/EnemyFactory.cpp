@@ -118,11 +118,13 @@ engine::Task<engine::PackedEntity> EnemyFactory::SpawnAsync(
             "No object template under the template reference of " + KindName(enemyType) +
             "'s configuration (\"" + config->TemplateReference().AssetGUID() + "\")");
     }
-    engine::SceneObject* instance = engine::Object::Instantiate(
+    // A Ref across the tree's load: the copy may go meanwhile (its scene's end destroys
+    // it), and a cancelled spawn then destroys only a copy that still stands.
+    const engine::Ref<engine::SceneObject> instance = engine::Object::Instantiate(
         *prefab, position, engine::Quaternion::Identity(), parent.Get());
     const engine::Ref<EnemyMediator> mediator = instance->GetComponent<EnemyMediator>();
     if (!mediator) {
-        engine::Object::Destroy(instance);
+        engine::Object::Destroy(instance.Get());
         throw engine::InvalidOperationException("The template of " + KindName(enemyType) +
                                                 " has no EnemyMediator on its root");
     }
@@ -130,7 +132,7 @@ engine::Task<engine::PackedEntity> EnemyFactory::SpawnAsync(
     const std::shared_ptr<BehaviorTreeAsset> tree =
         co_await _addressableService->LoadAsync<BehaviorTreeAsset>(config->BehaviorTreeReference());
     if (spawn.Token().IsCancellationRequested()) {
-        engine::Object::Destroy(instance);
+        engine::Object::Destroy(instance.Get());
         throw engine::OperationCanceled("The spawn was cancelled while its tree loaded");
     }
     if (!tree) {

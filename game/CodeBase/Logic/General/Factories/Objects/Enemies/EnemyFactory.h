@@ -22,8 +22,8 @@
 // caller's token. When the run ends or the token is cancelled, at any step, the spawn ends
 // cancelled (engine::OperationCanceled), places nothing and makes no entity: the wait for a free
 // point and the delay end at once, and after each load the spawn tests both before it goes on
-// (a copy already made while the tree loads is destroyed). So a summon cannot outlive its
-// summoner's token, nor any spawn reach the next scene or its world.
+// (a copy already made while the tree loads is destroyed, unless it went meanwhile). So a summon
+// cannot outlive its summoner's token, nor any spawn reach the next scene or its world.
 
 #include <memory>
 #include <vector>
