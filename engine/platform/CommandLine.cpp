@@ -1,15 +1,11 @@
 #include "engine/platform/CommandLine.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
 #include <limits>
 #include <vector>
+
+#include "engine/platform/FileWriter.h"
 
 namespace engine {
 
@@ -165,31 +161,11 @@ std::string CommandLine::CheckFiles(const CommandLineOptions& options) {
     if (options.screenshotPath.empty()) {
         return "";
     }
-    const std::string& path = options.screenshotPath;
-    const auto refuse = [&path](const std::string& reason) {
-        return "--screenshot: '" + path + "' cannot be written: " + reason;
-    };
-    // A new file is made and removed again; an existing one is opened for writing without being
-    // truncated, so nothing in it is lost.
-    int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (file >= 0) {
-        ::close(file);
-        ::unlink(path.c_str());
-        return "";
+    // The screenshot's own writer says whether it could write there.
+    if (const std::string reason = FileWriter::Check(options.screenshotPath); !reason.empty()) {
+        return "--screenshot: '" + options.screenshotPath + "' cannot be written: " + reason;
     }
-    if (errno == ENOENT) {
-        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-        return refuse("the folder '" + (folder.empty() ? std::string(".") : folder.string()) +
-                      "' does not exist");
-    }
-    if (errno == EEXIST) {
-        file = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (file >= 0) {
-            ::close(file);
-            return "";
-        }
-    }
-    return refuse(errno == EISDIR ? "it is a folder" : std::strerror(errno));
+    return "";
 }
 
 std::string CommandLine::Usage(std::string_view program) {
