@@ -161,6 +161,18 @@ TEST_F(GameExecutableTest, ARunWritesItsScreenshotAndSaysNothingWhenOffscreenWas
         << "SDL_VIDEODRIVER chose the driver: no word of a fallback: " << outcome.err;
 }
 
+// The lines of standard error that speak of rendering offscreen.
+std::vector<std::string> OffscreenLines(const std::string& err) {
+    std::vector<std::string> told;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("offscreen") != std::string::npos) {
+            told.push_back(line);
+        }
+    }
+    return told;
+}
+
 TEST_F(GameExecutableTest, WithoutADisplayTheRunSaysInOneLineThatItIsOffscreenAndHowItEnds) {
     const std::map<std::string, std::optional<std::string>> headless = {
         {"SDL_VIDEODRIVER", std::nullopt},
@@ -168,17 +180,28 @@ TEST_F(GameExecutableTest, WithoutADisplayTheRunSaysInOneLineThatItIsOffscreenAn
         {"WAYLAND_DISPLAY", std::nullopt}};
     const Outcome outcome = Run({"--frames", "1"}, headless);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
-    std::vector<std::string> told;
-    std::istringstream lines(outcome.err);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("offscreen") != std::string::npos) {
-            told.push_back(line);
-        }
-    }
+    const std::vector<std::string> told = OffscreenLines(outcome.err);
     ASSERT_EQ(told.size(), 1u) << "the fallback is told in one line: '" << outcome.err << "'";
     EXPECT_NE(told[0].find("no display"), std::string::npos) << told[0];
     EXPECT_NE(told[0].find("--frames"), std::string::npos)
         << "the line says what ends the run: " << told[0];
+}
+
+// An ssh session without forwarding: DISPLAY names a server that is not there.
+TEST_F(GameExecutableTest, ADisplayThatCannotBeReachedIsToldInOneLineLikeNoDisplay) {
+    int number = 97;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
+        ++number;
+    }
+    const std::string display = ":" + std::to_string(number);
+    const Outcome outcome = Run({"--frames", "1"}, {{"SDL_VIDEODRIVER", std::nullopt},
+                                                    {"DISPLAY", display},
+                                                    {"WAYLAND_DISPLAY", std::nullopt}});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    const std::vector<std::string> told = OffscreenLines(outcome.err);
+    ASSERT_EQ(told.size(), 1u) << "the fallback is told in one line: '" << outcome.err << "'";
+    EXPECT_NE(told[0].find("DISPLAY '" + display + "'"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("--frames"), std::string::npos) << told[0];
 }
 
 // A broken content file may quote a huge text from itself; the start's message stays readable.
