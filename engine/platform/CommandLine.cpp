@@ -137,10 +137,11 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> argumen
             }
             options.frames = frames;
         } else if (flag == "--fixed-dt") {
-            const std::string range = "above 0 and at most 1 second";
+            const std::string range = "0.0001 to 1 second";
             double seconds = 0.0;
             Number parsed = ParseReal(value, seconds);
-            if (parsed == Number::Ok && (seconds <= 0.0 || seconds > 1.0)) {
+            if (parsed == Number::Ok &&
+                (seconds < kShortestFixedDeltaTime || seconds > kLongestFixedDeltaTime)) {
                 parsed = Number::OutOfRange;
             }
             if (parsed != Number::Ok) {
@@ -174,7 +175,7 @@ std::string CommandLine::Usage(std::string_view program) {
            "  --device           run as a phone: touch input, the mouse is one finger\n"
            "  --seed N           seed of the run's random numbers (0 to 2^64-1)\n"
            "  --frames N         stop after N frames\n"
-           "  --fixed-dt S       tick every frame with S seconds (0 < S <= 1)\n"
+           "  --fixed-dt S       tick every frame with S seconds (0.0001 <= S <= 1)\n"
            "  --screenshot FILE  write the last frame to FILE as a PNG\n"
            "  --help             print this and stop\n"
            "  --version          print the name and version and stop\n";
