@@ -97,8 +97,7 @@ Application::~Application() {
 
 GlRenderer& Application::Renderer() {
     if (!renderer_) {
-        throw InvalidOperationException(
-            "Application: the renderer exists only while the application is open");
+        throw InvalidOperationException("Application: the renderer exists only while the application is open");
     }
     return *renderer_;
 }

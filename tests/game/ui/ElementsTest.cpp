@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -336,12 +337,12 @@ TEST_F(ElementsTest, TheFrameRateCounterStaysInRangeWhateverTheFrameTime) {
         int frames;
     };
     for (const Case c : {Case{1e-10, 30}, Case{1e-40, 1}}) {
-        engine::SceneObject* counter =
+        const engine::Ref<engine::SceneObject> counter =
             engine::Object::Instantiate(*counterTemplate, canvas->GetTransform());
-        const engine::Text* text = counter->GetComponent<engine::Text>();
+        const engine::Ref<engine::Text> text = counter->GetComponent<engine::Text>();
         Frames(c.frames, c.frame);
         EXPECT_EQ(text->GetText(), "2147483647") << c.frame << " s";
-        engine::Object::Destroy(counter);
+        engine::Object::Destroy(counter.Get());
         Frame(kTenth);
     }
 }
