@@ -33,10 +33,16 @@ long: deps
 	cmake --build --preset release-tests --target e2e_tests -j $(JOBS)
 	ctest --preset long
 
+# Every benchmark program in turn; the first that could not measure (it exits non-zero, naming the
+# benchmarks that failed) stops the run, named.
 bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
-	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@for b in build/release/bench/bench_*; do \
+	  echo "== $$b"; \
+	  $$b || { status=$$?; echo "make bench: $$b could not measure (exit status $$status)" >&2; \
+	           exit 1; }; \
+	done
 
 format:
 	find engine game apps tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -4,10 +4,13 @@
 #include <exception>
 #include <filesystem>
 
+#include "CodeBase/Data/Static/Constants/ScreenConstants.h"
 #include "CodeBase/Logic/Scenes/Bootstrap/GameStartup.h"
 #include "CodeBase/Logic/Scenes/Main/MainScene.h"
 #include "engine/assets/AssetError.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -26,6 +29,17 @@ std::filesystem::path ContentRoot(const char* executable) {
 }
 
 }  // namespace
+
+engine::ApplicationSettings GameApplicationSettings(const engine::CommandLineOptions& options) {
+    engine::ApplicationSettings settings;
+    settings.title = engine::build::kName;
+    settings.minimumWidth = CodeBase::ScreenConstants::MinimumWidth;
+    settings.minimumHeight = CodeBase::ScreenConstants::MinimumHeight;
+    settings.fixedDeltaTime = options.fixedDeltaTime;
+    settings.maxFrames = options.frames;
+    settings.screenshotPath = options.screenshotPath;
+    return settings;
+}
 
 bool SetUpGame(engine::Engine&, const char* executable) {
     try {

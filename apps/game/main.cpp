@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <string>
 
-#include "CodeBase/Data/Static/Constants/ScreenConstants.h"
 #include "GameSetup.h"
 #include "engine/anim/AnimatorPoser.h"
 #include "engine/core/BuildInfo.h"
@@ -40,14 +39,7 @@ int main(int argc, char** argv) {
     settings.isMobilePlatform = options.device;
     engine::Engine engine(settings);
 
-    engine::ApplicationSettings appSettings;
-    appSettings.title = engine::build::kName;
-    appSettings.minimumWidth = CodeBase::ScreenConstants::MinimumWidth;
-    appSettings.minimumHeight = CodeBase::ScreenConstants::MinimumHeight;
-    appSettings.fixedDeltaTime = options.fixedDeltaTime;
-    appSettings.maxFrames = options.frames;
-    appSettings.screenshotPath = options.screenshotPath;
-    engine::Application app(engine, appSettings);
+    engine::Application app(engine, GameApplicationSettings(options));
     std::string error;
     if (!app.Open(error)) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());

@@ -69,6 +69,19 @@ int MapButton(Uint8 button) {
     }
 }
 
+// The displays the environment names, as " (DISPLAY ':1', WAYLAND_DISPLAY 'wayland-0')"; empty
+// when it names none.
+std::string NamedDisplays() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = SDL_getenv(variable);
+        if (value && *value) {
+            named += std::string(named.empty() ? " (" : ", ") + variable + " '" + value + "'";
+        }
+    }
+    return named.empty() ? named : named + ")";
+}
+
 double Seconds(std::uint64_t ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -109,6 +122,12 @@ bool Application::Open(std::string& error) {
     }
 #endif
     if (TryOpen(error)) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!userChose && offscreenFallback_.empty() && driver &&
+            SDL_strcmp(driver, "offscreen") == 0) {
+            // SDL went offscreen by itself: every desktop driver failed to reach its display.
+            offscreenFallback_ = "no display could be reached" + NamedDisplays();
+        }
         return true;
     }
     offscreenFallback_.clear();

@@ -7,7 +7,9 @@
 // - Video: SDL's video driver as SDL_VIDEODRIVER says, else its default. When SDL_VIDEODRIVER is
 //   not set and there is no display (on Linux neither DISPLAY nor WAYLAND_DISPLAY), or the
 //   default driver gives no window or context, SDL's offscreen driver, which makes a real
-//   context through EGL (Mesa's llvmpipe without a GPU). Rendering is the same either way.
+//   context through EGL (Mesa's llvmpipe without a GPU). SDL also takes that driver by itself
+//   when the display named cannot be reached (DISPLAY naming no server). Rendering is the same
+//   either way; OffscreenFallback tells every one of these cases.
 // - Screen::SetSize follows the window's drawable size, checked at every frame; the renderer's
 //   framebuffer is that size.
 // - Input, as pixels from the bottom-left of the drawable: mouse buttons (left 0, right 1,
@@ -72,8 +74,9 @@ public:
     // Renderer on one that is not open, are InvalidOperationExceptions.
     bool Open(std::string& error);
     bool IsOpen() const noexcept { return renderer_ != nullptr; }
-    // Why Open took the offscreen driver in place of a display's, when it did so by itself (no
-    // display, or the default driver gave no window or context); empty otherwise.
+    // Why Open took the offscreen driver in place of a display's, when SDL_VIDEODRIVER did not
+    // ask for it (no display, one that cannot be reached, or the default driver gave no window
+    // or context); empty otherwise.
     const std::string& OffscreenFallback() const noexcept { return offscreenFallback_; }
 
     // Runs frames until the run ends, then writes the screenshot. Returns the exit status: 0, or

@@ -1,15 +1,11 @@
 #include "engine/platform/CommandLine.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
 #include <limits>
 #include <vector>
+
+#include "engine/platform/FileWriter.h"
 
 namespace engine {
 
@@ -141,10 +137,11 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> argumen
             }
             options.frames = frames;
         } else if (flag == "--fixed-dt") {
-            const std::string range = "above 0 and at most 1 second";
+            const std::string range = "0.0001 to 1 second";
             double seconds = 0.0;
             Number parsed = ParseReal(value, seconds);
-            if (parsed == Number::Ok && (seconds <= 0.0 || seconds > 1.0)) {
+            if (parsed == Number::Ok &&
+                (seconds < kShortestFixedDeltaTime || seconds > kLongestFixedDeltaTime)) {
                 parsed = Number::OutOfRange;
             }
             if (parsed != Number::Ok) {
@@ -165,31 +162,11 @@ std::string CommandLine::CheckFiles(const CommandLineOptions& options) {
     if (options.screenshotPath.empty()) {
         return "";
     }
-    const std::string& path = options.screenshotPath;
-    const auto refuse = [&path](const std::string& reason) {
-        return "--screenshot: '" + path + "' cannot be written: " + reason;
-    };
-    // A new file is made and removed again; an existing one is opened for writing without being
-    // truncated, so nothing in it is lost.
-    int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (file >= 0) {
-        ::close(file);
-        ::unlink(path.c_str());
-        return "";
+    // The screenshot's own writer says whether it could write there.
+    if (const std::string reason = FileWriter::Check(options.screenshotPath); !reason.empty()) {
+        return "--screenshot: '" + options.screenshotPath + "' cannot be written: " + reason;
     }
-    if (errno == ENOENT) {
-        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-        return refuse("the folder '" + (folder.empty() ? std::string(".") : folder.string()) +
-                      "' does not exist");
-    }
-    if (errno == EEXIST) {
-        file = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (file >= 0) {
-            ::close(file);
-            return "";
-        }
-    }
-    return refuse(errno == EISDIR ? "it is a folder" : std::strerror(errno));
+    return "";
 }
 
 std::string CommandLine::Usage(std::string_view program) {
@@ -198,7 +175,7 @@ std::string CommandLine::Usage(std::string_view program) {
            "  --device           run as a phone: touch input, the mouse is one finger\n"
            "  --seed N           seed of the run's random numbers (0 to 2^64-1)\n"
            "  --frames N         stop after N frames\n"
-           "  --fixed-dt S       tick every frame with S seconds (0 < S <= 1)\n"
+           "  --fixed-dt S       tick every frame with S seconds (0.0001 <= S <= 1)\n"
            "  --screenshot FILE  write the last frame to FILE as a PNG\n"
            "  --help             print this and stop\n"
            "  --version          print the name and version and stop\n";

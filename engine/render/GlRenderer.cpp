@@ -10,6 +10,7 @@
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
 #include <stb_image_write.h>
 
 #include "engine/core/Engine.h"
@@ -21,6 +22,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
@@ -1095,9 +1097,20 @@ bool GlRenderer::Screenshot(const std::string& path) {
             target[x] = 255;
         }
     }
-    if (stbi_write_png(path.c_str(), width, height, 4, rows.data(), static_cast<int>(rowBytes)) ==
-        0) {
-        Log::Error("Screenshot '" + path + "' not written: the file cannot be written");
+    // Encoded in memory first, so that the file is written whole or not at all.
+    std::vector<std::uint8_t> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), bytes, bytes + size);
+    };
+    if (stbi_write_png_to_func(append, &png, width, height, 4, rows.data(),
+                               static_cast<int>(rowBytes)) == 0) {
+        Log::Error("Screenshot '" + path + "' not written: the frame cannot be encoded as a PNG");
+        return false;
+    }
+    if (const std::string problem = FileWriter::Write(path, png); !problem.empty()) {
+        Log::Error("Screenshot '" + path + "' not written: " + problem);
         return false;
     }
     return true;

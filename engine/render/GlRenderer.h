@@ -64,7 +64,9 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void Render(Engine& engine) override;
-    // Writes the last frame as an opaque RGBA PNG of the framebuffer's size.
+    // Writes the last frame as an opaque RGBA PNG of the framebuffer's size, encoded in memory and
+    // written by FileWriter: the file is the whole image, or a failure is logged with the path and
+    // the reason and an existing file is left as it was.
     bool Screenshot(const std::string& path) override;
     // Sizes the framebuffer (at least 1 x 1); Render also follows the screen's size.
     void Resize(int width, int height) override;

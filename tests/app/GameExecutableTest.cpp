@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,13 +44,23 @@ protected:
 
     // Runs the game with `arguments` in `folder`, in this process's environment changed by
     // `environment` (a value of nullopt removes the variable). Offscreen unless told otherwise.
+    // With `fileSizeLimit`, no file the game writes can grow past that many bytes: a write beyond
+    // fails (SIGXFSZ is ignored) as on a full disk.
     Outcome Run(const std::vector<std::string>& arguments,
-                std::map<std::string, std::optional<std::string>> environment = {
-                    {"SDL_VIDEODRIVER", "offscreen"}}) {
+                std::map<std::string, std::optional<std::string>> environment = {{"SDL_VIDEODRIVER",
+                                                                                  "offscreen"}},
+                std::optional<rlim_t> fileSizeLimit = std::nullopt) {
         environment.emplace("SDL_AUDIODRIVER", "dummy");
         const std::filesystem::path errPath = folder / ".stderr";
         const pid_t child = ::fork();
         if (child == 0) {
+            if (fileSizeLimit) {
+                const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+                if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR ||
+                    ::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                    ::_exit(127);
+                }
+            }
             for (const auto& [name, value] : environment) {
                 if (value) {
                     ::setenv(name.c_str(), value->c_str(), 1);
@@ -119,6 +131,27 @@ TEST_F(GameExecutableTest, AScreenshotThatCannotBeWrittenStopsTheStartBeforeTheF
         << "no frame ran: " << outcome.err;
 }
 
+TEST_F(GameExecutableTest, AScreenshotThatFailsAsItIsWrittenFailsTheRunWithThePathAndTheReason) {
+    const Outcome outcome = Run({"--frames", "2", "--screenshot", "/dev/full"});
+    EXPECT_EQ(outcome.status, 1) << outcome.err;
+    EXPECT_NE(outcome.err.find("'/dev/full' not written"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("No space left on device"), std::string::npos) << outcome.err;
+}
+
+TEST_F(GameExecutableTest, AScreenshotCutShortLeavesTheEarlierFileWholeAndNothingElse) {
+    std::ofstream(folder / "shot.png") << "an earlier shot";
+    // Far less than any frame of the game takes as a PNG.
+    const Outcome outcome = Run({"--frames", "2", "--screenshot", "shot.png"},
+                                {{"SDL_VIDEODRIVER", "offscreen"}}, 4096);
+    EXPECT_EQ(outcome.status, 1) << outcome.err;
+    EXPECT_NE(outcome.err.find("'shot.png' not written"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("File too large"), std::string::npos) << outcome.err;
+    const std::string kept = ReadAll(folder / "shot.png");
+    EXPECT_TRUE(kept == "an earlier shot") << "the earlier file now holds " << kept.size()
+                                           << " bytes, from '" << kept.substr(0, 4) << "'";
+    EXPECT_EQ(Files(), std::vector<std::string>{"shot.png"}) << "no part-written file is left";
+}
+
 TEST_F(GameExecutableTest, ARunWritesItsScreenshotAndSaysNothingWhenOffscreenWasChosen) {
     const Outcome outcome =
         Run({"--frames", "2", "--fixed-dt", "0.02", "--screenshot", "shot.png"});
@@ -128,6 +161,18 @@ TEST_F(GameExecutableTest, ARunWritesItsScreenshotAndSaysNothingWhenOffscreenWas
         << "SDL_VIDEODRIVER chose the driver: no word of a fallback: " << outcome.err;
 }
 
+// The lines of standard error that speak of rendering offscreen.
+std::vector<std::string> OffscreenLines(const std::string& err) {
+    std::vector<std::string> told;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("offscreen") != std::string::npos) {
+            told.push_back(line);
+        }
+    }
+    return told;
+}
+
 TEST_F(GameExecutableTest, WithoutADisplayTheRunSaysInOneLineThatItIsOffscreenAndHowItEnds) {
     const std::map<std::string, std::optional<std::string>> headless = {
         {"SDL_VIDEODRIVER", std::nullopt},
@@ -135,17 +180,28 @@ TEST_F(GameExecutableTest, WithoutADisplayTheRunSaysInOneLineThatItIsOffscreenAn
         {"WAYLAND_DISPLAY", std::nullopt}};
     const Outcome outcome = Run({"--frames", "1"}, headless);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
-    std::vector<std::string> told;
-    std::istringstream lines(outcome.err);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("offscreen") != std::string::npos) {
-            told.push_back(line);
-        }
-    }
+    const std::vector<std::string> told = OffscreenLines(outcome.err);
     ASSERT_EQ(told.size(), 1u) << "the fallback is told in one line: '" << outcome.err << "'";
     EXPECT_NE(told[0].find("no display"), std::string::npos) << told[0];
     EXPECT_NE(told[0].find("--frames"), std::string::npos)
         << "the line says what ends the run: " << told[0];
+}
+
+// An ssh session without forwarding: DISPLAY names a server that is not there.
+TEST_F(GameExecutableTest, ADisplayThatCannotBeReachedIsToldInOneLineLikeNoDisplay) {
+    int number = 97;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
+        ++number;
+    }
+    const std::string display = ":" + std::to_string(number);
+    const Outcome outcome = Run({"--frames", "1"}, {{"SDL_VIDEODRIVER", std::nullopt},
+                                                    {"DISPLAY", display},
+                                                    {"WAYLAND_DISPLAY", std::nullopt}});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    const std::vector<std::string> told = OffscreenLines(outcome.err);
+    ASSERT_EQ(told.size(), 1u) << "the fallback is told in one line: '" << outcome.err << "'";
+    EXPECT_NE(told[0].find("DISPLAY '" + display + "'"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("--frames"), std::string::npos) << told[0];
 }
 
 // A broken content file may quote a huge text from itself; the start's message stays readable.

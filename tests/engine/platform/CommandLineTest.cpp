@@ -70,7 +70,11 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
         {{"--frames", "2.5"}, "--frames: '2.5' is not a whole number"},
         {{"--frames", "1e3"}, "--frames: '1e3' is not a whole number"},
         {{"--frames="}, "--frames: '' is not a whole number"},
-        {{"--fixed-dt", "0"}, "--fixed-dt: '0' is out of range: above 0 and at most 1 second"},
+        {{"--fixed-dt", "0"}, "--fixed-dt: '0' is out of range: 0.0001 to 1 second"},
+        // Shorter than any frame the game can run: 1e-300 would even be a frame time of 0.
+        {{"--fixed-dt", "1e-10"}, "--fixed-dt: '1e-10' is out of range: 0.0001 to 1 second"},
+        {{"--fixed-dt", "1e-300"}, "--fixed-dt: '1e-300' is out of range"},
+        {{"--fixed-dt", "0.000099"}, "--fixed-dt: '0.000099' is out of range"},
         {{"--fixed-dt", "-0.5"}, "--fixed-dt: '-0.5' is out of range"},
         {{"--fixed-dt", "2"}, "--fixed-dt: '2' is out of range"},
         {{"--fixed-dt", "1e-400"}, "--fixed-dt: '1e-400' is out of range"},
@@ -111,6 +115,7 @@ TEST(CommandLineTest, NumbersAreReadInTheirOrdinaryFormsUpToTheirBounds) {
         {{"--fixed-dt", "1E-3"}, 0, 0.001}, {{"--fixed-dt", "2.5e-2"}, 0, 0.025},
         {{"--fixed-dt", "+0.02"}, 0, 0.02}, {{"--fixed-dt", ".5"}, 0, 0.5},
         {{"--fixed-dt", "1."}, 0, 1.0},     {{"--fixed-dt", "1"}, 0, 1.0},
+        {{"--fixed-dt", "1e-4"}, 0, 1e-4},  {{"--fixed-dt", "0.0001"}, 0, 1e-4},
     };
     for (const Case& c : cases) {
         const auto result = Parse(c.arguments);

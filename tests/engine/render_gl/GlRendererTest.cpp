@@ -302,6 +302,15 @@ TEST_F(GlRendererTest, ScreenshotIsAPngOfTheFrame) {
     EXPECT_EQ(log.Count(LogLevel::Error, "/nonexistent-dir/shot.png"), 1);
 }
 
+TEST_F(GlRendererTest, AScreenshotThatFailsAsItIsWrittenIsReportedWithThePathAndTheReason) {
+    MakeCamera({0.0f, 0.0f, -5.0f});
+    Frame();
+    LogCapture log;
+    EXPECT_FALSE(app.Renderer().Screenshot("/dev/full"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "'/dev/full' not written"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "No space left on device"), 1);
+}
+
 TEST_F(GlRendererTest, FrameFollowsTheWindowSize) {
     MakeCamera({0.0f, 0.0f, -5.0f});
     MakeMesh(PrimitiveType::Cube, Vector3::Zero(), MakeMaterial(Color::Red()));

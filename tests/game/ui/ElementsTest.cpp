@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -322,6 +323,28 @@ TEST_F(ElementsTest, TheFrameRateCounterShowsTheTruncatedAverageOfThirtyFrames) 
     engine::Time::SetTimeScale(0.0f);
     Frame(kFrame32);
     EXPECT_EQ(text->GetText(), "32") << "a frame of no duration changes nothing";
+}
+
+// Whatever the frame time, the reading stays a number an int holds: a frame far shorter than any
+// the game runs, or one so short that its rate is infinite, shows the largest int.
+TEST_F(ElementsTest, TheFrameRateCounterStaysInRangeWhateverTheFrameTime) {
+    const std::shared_ptr<engine::SceneObject> counterTemplate = ReadTemplate(
+        R"({"name": "Fps", "transform": {"type": "RectTransform"},
+            "components": [{"type": "Text", "text": "-"},
+                           {"type": "FPSCounter", "_fpsText": {"object": "", "component": "Text"}}]})");
+    struct Case {
+        double frame;
+        int frames;
+    };
+    for (const Case c : {Case{1e-10, 30}, Case{1e-40, 1}}) {
+        const engine::Ref<engine::SceneObject> counter =
+            engine::Object::Instantiate(*counterTemplate, canvas->GetTransform());
+        const engine::Ref<engine::Text> text = counter->GetComponent<engine::Text>();
+        Frames(c.frames, c.frame);
+        EXPECT_EQ(text->GetText(), "2147483647") << c.frame << " s";
+        engine::Object::Destroy(counter.Get());
+        Frame(kTenth);
+    }
 }
 
 TEST_F(ElementsTest, AStaminaRowShowsOrHidesOnlyTheSlotsThatChange) {

@@ -1,5 +1,6 @@
 #include "CodeBase/UI/General/Components/FPSCounter.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/assets/Reflection.h"
@@ -30,7 +31,12 @@ void FPSCounter::Update() {
     _frameIndex = _frameIndex + 1 == _bufferSize ? 0 : _frameIndex + 1;
     _frameBuffer[static_cast<std::size_t>(_frameIndex)] = 1.0f / deltaTime;
     if (_fpsText) {
-        _fpsText->SetText(std::to_string(static_cast<int>(GetAverage())));
+        // A frame far shorter than any real one gives a rate past the int range (or an
+        // infinite one): the reading stops at the largest int.
+        const double average = GetAverage();
+        constexpr double kLargest = std::numeric_limits<int>::max();
+        _fpsText->SetText(
+            std::to_string(static_cast<int>(average < kLargest ? average : kLargest)));
     }
 }
 

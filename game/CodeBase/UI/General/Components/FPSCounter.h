@@ -3,7 +3,8 @@
 //
 // Each frame advances a ring of 30 slots (the first frame writes slot 1, slot 0 first in the
 // thirtieth frame), writes 1 / the frame's scaled duration there, and shows the average of all 30
-// slots, truncated toward zero; slots not yet written count as 0, so the reading climbs over the
+// slots, truncated toward zero and at most the largest int (a rate past that, infinite included,
+// shows as the largest int); slots not yet written count as 0, so the reading climbs over the
 // first 29 frames. A frame of zero duration (the game paused with a time scale of 0) has no rate:
 // it leaves the slots and the label as they are.
 
