@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -220,17 +221,25 @@ std::shared_ptr<Object> AssetCatalogue::LoadNow(std::string_view keyOrGuid) {
     if (auto cached = cache_.find(entry->guid); cached != cache_.end()) {
         return cached->second.asset;
     }
-    if (!loading_.insert(entry->guid).second) {
+    if (std::find(loading_.begin(), loading_.end(), entry) != loading_.end()) {
         throw AssetError(entry->file + ": the asset '" + entry->key + "' refers to itself through its references");
     }
+    if (loading_.size() >= kMaxLoadChain) {
+        throw AssetError(entry->file + ": the asset '" + entry->key + "' would be the " +
+                         OrdinalText(loading_.size() + 1) + " file of a chain of nested loads (" +
+                         LoadChainText(loading_, entry->key) + "); more than " +
+                         std::to_string(kMaxLoadChain) +
+                         " are refused, since every load nests inside the one that refers to it");
+    }
+    loading_.push_back(entry);
     LoadedAsset loaded;
     try {
         loaded = LoadEntry(*entry);
     } catch (...) {
-        loading_.erase(entry->guid);
+        loading_.pop_back();
         throw;
     }
-    loading_.erase(entry->guid);
+    loading_.pop_back();
     if (!loaded.asset) {
         throw AssetError(entry->file + ": the loader of '" + entry->type + "' made nothing");
     }
@@ -293,6 +302,31 @@ void AssetCatalogue::Release(AssetHandle& handle) {
         state->error = std::make_exception_ptr(AssetError("catalogue: the load of '" + state->key + "' was released before it finished"));
         state->Finish();
     }
+}
+
+std::string OrdinalText(std::size_t number) {
+    const std::size_t tens = number % 100;
+    const std::size_t units = number % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                         : units == 1             ? "st"
+                         : units == 2             ? "nd"
+                         : units == 3             ? "rd"
+                                                  : "th";
+    return std::to_string(number) + suffix;
+}
+
+std::string LoadChainText(const std::vector<const CatalogueEntry*>& chain, std::string_view next) {
+    constexpr std::size_t kHead = 3;
+    constexpr std::size_t kTail = 2;
+    std::string text;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        if (chain.size() > kHead + kTail + 1 && i == kHead) {
+            text += "... -> ";
+            i = chain.size() - kTail;
+        }
+        text += chain[i]->key + " -> ";
+    }
+    return text.append(next);
 }
 
 }  // namespace engine
