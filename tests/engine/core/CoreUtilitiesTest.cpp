@@ -3,10 +3,12 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -185,6 +187,61 @@ TEST(Log, AMessageIsCutToAReadableSizeKeepingItsStartAndEnd) {
     Log::Warning(big);
     const std::string line = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(line, "[warning] " + CutMessage(big) + "\n");
+}
+
+TEST(Log, AMessageKeepsItsWholeLengthWithControlCharactersShownEscaped) {
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string message;
+        std::string shown;
+    } cases[] = {
+        {"a NUL byte", "unknown component type 'Canvas\0Evil'"s,
+         R"(unknown component type 'Canvas\u0000Evil')"},
+        {"a terminal's escape sequence and other controls", "red \x1b[31m, \r\t\x7f end",
+         R"(red \u001b[31m, \u000d\u0009\u007f end)"},
+        {"a newline, kept for messages of several lines", "first\nsecond", "first\nsecond"},
+        {"UTF-8 text, kept", "caf\u00e9 \u2713", "caf\u00e9 \u2713"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CutMessage(c.message), c.shown);
+        ::testing::internal::CaptureStderr();
+        Log::Warning(c.message);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[warning] " + c.shown + "\n");
+        LogCapture log;
+        Log::Error(c.message);
+        // An engine exception's what() is a C string: it holds the message escaped, whole.
+        Log::Exception(InvalidOperationException(c.message));
+        ASSERT_EQ(log.Entries().size(), 2u);
+        for (const LogEntry& entry : log.Entries()) {
+            EXPECT_EQ(entry.message, c.shown);
+        }
+    }
+
+    // Escaped, a message may grow past the cut: the cut keeps whole escapes and counts the
+    // message's bytes that it leaves out.
+    const std::string cut = CutMessage("start" + std::string(5000, '\0') + "end");
+    EXPECT_LE(cut.size(), kMaxMessageBytes);
+    const std::size_t marker = cut.find(" ... (cut ");
+    const std::size_t markerEnd = cut.find(" bytes) ... ") + std::string(" bytes) ... ").size();
+    ASSERT_NE(marker, std::string::npos);
+    // The number of NULs `text` shows, when it is nothing but escaped NULs.
+    const auto nuls = [](std::string_view text) {
+        std::size_t count = 0;
+        while (text.substr(count * 6, 6) == R"(\u0000)") {
+            ++count;
+        }
+        EXPECT_EQ(count * 6, text.size()) << text.substr(count * 6, 12);
+        return count;
+    };
+    ASSERT_TRUE(cut.starts_with("start"));
+    ASSERT_TRUE(cut.ends_with("end"));
+    const std::size_t kept =
+        nuls(std::string_view(cut).substr(5, marker - 5)) +
+        nuls(std::string_view(cut).substr(markerEnd, cut.size() - 3 - markerEnd));
+    EXPECT_EQ(cut.substr(marker, markerEnd - marker),
+              " ... (cut " + std::to_string(5000 - kept) + " bytes) ... ");
 }
 
 namespace sample {
