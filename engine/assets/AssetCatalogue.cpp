@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <unordered_set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -20,6 +22,12 @@ namespace {
 std::unordered_map<std::string, AssetCatalogue::Loader>& Loaders() {
     static std::unordered_map<std::string, AssetCatalogue::Loader> loaders;
     return loaders;
+}
+
+// The loader types that tell their assets, in registration order.
+std::vector<std::pair<std::string, AssetCatalogue::TypeTest>>& LoaderTypeTests() {
+    static std::vector<std::pair<std::string, AssetCatalogue::TypeTest>> tests;
+    return tests;
 }
 
 std::vector<AssetCatalogue::BuiltinResolver>& BuiltinResolvers() {
@@ -55,7 +63,8 @@ LoadedAsset LoadTemplate(const LoadRequest& request) {
     return LoadedAsset{std::move(result.root), std::move(result.dependencies)};
 }
 
-const bool kTemplateLoader = (AssetCatalogue::RegisterLoader("Template", &LoadTemplate), true);
+const bool kTemplateLoader =
+    (AssetCatalogue::RegisterLoader<SceneObject>("Template", &LoadTemplate), true);
 
 }  // namespace
 
@@ -72,7 +81,36 @@ void AssetCatalogue::Shutdown() {
 
 AssetCatalogue& AssetCatalogue::Instance() { return Engine::Current().GetFacility<AssetCatalogue>(); }
 
-void AssetCatalogue::RegisterLoader(std::string typeName, Loader loader) { Loaders()[std::move(typeName)] = std::move(loader); }
+void AssetCatalogue::RegisterLoader(std::string typeName, Loader loader, TypeTest makes) {
+    auto& tests = LoaderTypeTests();
+    std::erase_if(tests, [&](const auto& test) { return test.first == typeName; });
+    if (makes) {
+        tests.emplace_back(typeName, makes);
+    }
+    Loaders()[std::move(typeName)] = std::move(loader);
+}
+
+std::string AssetCatalogue::TypeOf(const Object& asset) {
+    for (const auto& [typeName, makes] : LoaderTypeTests()) {
+        if (makes(&asset)) {
+            return typeName;
+        }
+    }
+    for (const TypeInfo* type : TypeRegistry::Instance().OfKind(TypeKind::DataAsset)) {
+        if (type->isInstance && type->isInstance(&asset)) {
+            return type->name;
+        }
+    }
+    return {};
+}
+
+const Object* AssetCatalogue::CodeAsset(const CatalogueEntry& entry) const {
+    if (entry.type != kCodeType) {
+        return nullptr;
+    }
+    const auto cached = cache_.find(entry.guid);
+    return cached != cache_.end() ? cached->second.asset.get() : nullptr;
+}
 
 void AssetCatalogue::RegisterBuiltinResolver(BuiltinResolver resolver) {
     BuiltinResolvers().push_back(std::move(resolver));

@@ -103,8 +103,15 @@ public:
     // The entries being loaded right now, outermost first: each one's file refers to the next.
     const std::vector<const CatalogueEntry*>& LoadChain() const noexcept { return loading_; }
 
-    // Loaders and built-ins are process-wide; modules register theirs at start-up.
-    static void RegisterLoader(std::string typeName, Loader loader);
+    // Loaders and built-ins are process-wide; modules register theirs at start-up. `makes` tells
+    // the assets of the type, for an asset made in code: RegisterLoader<T> takes those of class T.
+    static void RegisterLoader(std::string typeName, Loader loader, TypeTest makes = nullptr);
+    template <class T>
+    static void RegisterLoader(std::string typeName, Loader loader) {
+        RegisterLoader(std::move(typeName), std::move(loader), [](const Object* asset) {
+            return dynamic_cast<const T*>(asset) != nullptr;
+        });
+    }
     // A resolver answers "builtin:<Name>" keys it knows (null for the others).
     using BuiltinResolver = std::function<std::shared_ptr<Object>(std::string_view key)>;
     static void RegisterBuiltinResolver(BuiltinResolver resolver);
@@ -112,6 +119,13 @@ public:
     // type kCodeType.
     void AddAsset(std::string key, std::shared_ptr<Object> asset);
     static constexpr std::string_view kCodeType = "Code";
+    // The asset made in code under the entry; null for other entries and once it is released.
+    const Object* CodeAsset(const CatalogueEntry& entry) const;
+    // The catalogue type whose assets `asset` is one of, as a file of it would be listed: the
+    // first loader type, in registration order, whose loader makes such assets, else the first
+    // registered data asset type it is one of; empty when none. It is how a reference to an asset
+    // made in code is checked against the type the reference wants.
+    static std::string TypeOf(const Object& asset);
 
     int PendingLoads() const noexcept { return static_cast<int>(pending_.size()); }
 

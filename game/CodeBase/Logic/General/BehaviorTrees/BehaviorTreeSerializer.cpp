@@ -357,8 +357,8 @@ engine::LoadedAsset LoadTree(const engine::LoadRequest& request) {
 }
 
 [[maybe_unused]] const bool kRegistered =
-    (engine::AssetCatalogue::RegisterLoader(std::string(BehaviorTreeSerializer::kCatalogueType),
-                                            &LoadTree),
+    (engine::AssetCatalogue::RegisterLoader<BehaviorTreeAsset>(
+         std::string(BehaviorTreeSerializer::kCatalogueType), &LoadTree),
      true);
 
 }  // namespace
