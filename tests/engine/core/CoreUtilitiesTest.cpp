@@ -135,21 +135,61 @@ TEST(Log, CaptureRecordsLevelsAndMessages) {
     EXPECT_EQ(log.Messages(LogLevel::Exception), (std::vector<std::string>{"thrown"}));
 }
 
+// Whether `text` is whole UTF-8 characters: it neither starts inside one nor ends inside one.
+bool WholeCharacters(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80u              ? 1
+                                   : (lead & 0xE0u) == 0xC0u ? 2
+                                   : (lead & 0xF0u) == 0xE0u ? 3
+                                   : (lead & 0xF8u) == 0xF0u ? 4
+                                                             : 0;
+        if (length == 0 || at + length > text.size()) {
+            return false;
+        }
+        for (std::size_t i = 1; i < length; ++i) {
+            if ((static_cast<unsigned char>(text[at + i]) & 0xC0u) != 0x80u) {
+                return false;
+            }
+        }
+        at += length;
+    }
+    return true;
+}
+
 TEST(Log, AMessageIsCutToAReadableSizeKeepingItsStartAndEnd) {
     const std::string big = "start " + std::string(1 << 20, 'x') + " end";
     std::string accents;
     for (int i = 0; i < 5000; ++i) {
         accents += "\u00e9";  // two bytes each
     }
-    const struct {
-        const char* what;
+    struct Case {
+        std::string what;
         std::string message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"one that fits", std::string(kMaxMessageBytes, 'y')},
         {"one far too long", big},
         {"two-byte characters", accents},
         {"one byte too long", std::string(kMaxMessageBytes + 1, 'z')},
     };
+    // Characters of two, three and four bytes, shifted by a few ASCII bytes at the start and at
+    // the end, so that each cut point falls inside a character in some of them, whatever its place.
+    for (const std::string character : {"\u00e9", "\u2713", "\U0001F480"}) {
+        std::string characters;
+        while (characters.size() < 3 * kMaxMessageBytes) {
+            characters += character;
+        }
+        for (std::size_t before = 0; before < character.size(); ++before) {
+            for (std::size_t after = 0; after < character.size(); ++after) {
+                cases.push_back({std::to_string(character.size()) + "-byte characters, " +
+                                     std::to_string(before) + " ASCII bytes before them and " +
+                                     std::to_string(after) + " after",
+                                 std::string(before, '<') + characters + std::string(after, '>')});
+            }
+        }
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LogCapture log;
@@ -178,8 +218,9 @@ TEST(Log, AMessageIsCutToAReadableSizeKeepingItsStartAndEnd) {
         EXPECT_TRUE(c.message.starts_with(head));
         EXPECT_TRUE(c.message.ends_with(tail));
         EXPECT_GT(tail.size(), 0u);
-        EXPECT_EQ(head.size() % 2, 0u) << "no character is split";
-        EXPECT_EQ(tail.size() % 2, 0u) << "no character is split";
+        EXPECT_TRUE(WholeCharacters(head))
+            << "no character is split: " << head.substr(head.size() - 8);
+        EXPECT_TRUE(WholeCharacters(tail)) << "no character is split: " << tail.substr(0, 8);
     }
 
     // Standard error gets the cut line too.
