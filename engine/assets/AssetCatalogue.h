@@ -97,9 +97,10 @@ public:
     std::shared_ptr<Object> LoadNow(std::string_view keyOrGuid);
 
     // The most loads that may nest one inside another. The shipped content nests two deep (a
-    // template and its materials, a tree and its sub-trees); the deepest chain allowed takes well
-    // under a megabyte of stack, also in the address-sanitizer build.
-    static constexpr std::size_t kMaxLoadChain = 256;
+    // template and its materials, a tree and its sub-trees). A chain of 128 files of a few levels
+    // each takes under a megabyte of stack in the debug build and under a megabyte and a half in
+    // the address-sanitizer build, of the main thread's eight.
+    static constexpr std::size_t kMaxLoadChain = 128;
     // The entries being loaded right now, outermost first: each one's file refers to the next.
     const std::vector<const CatalogueEntry*>& LoadChain() const noexcept { return loading_; }
 

@@ -55,8 +55,10 @@ public:
     // The longest chain of tree files that load one inside another, each naming the next as a
     // sub-tree: every file adds at least two levels (its root and the sub-tree node), so a longer
     // chain cannot fit in kMaxDepth. The chain is refused as it loads, at the file that names one
-    // tree too many, rather than once every file of it has loaded. It counts the tree files of
-    // the catalogue's chain of nested loads, which the catalogue itself bounds for every type.
+    // tree too many. It counts the tree files of the catalogue's chain of nested loads, which the
+    // catalogue bounds for every type (AssetCatalogue::kMaxLoadChain, the stack's limit); a chain
+    // of tree files alone meets both limits at the same file, and this one, checked first, says
+    // why the tree could not fit.
     static constexpr std::size_t kMaxSubTreeChain = kMaxDepth / 2;
     static_assert(kMaxSubTreeChain <= engine::AssetCatalogue::kMaxLoadChain,
                   "every chain of sub-trees that fits in kMaxDepth loads");
