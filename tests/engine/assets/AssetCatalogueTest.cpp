@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/DataAsset.h"
@@ -82,7 +84,7 @@ class AssetCatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
-                ("catalogue-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ("catalogue-test-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_);
     }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "CodeBase/Data/Static/Configs/Audio/AudioSettings.h"
 #include "CodeBase/Data/Static/Configs/BehaviorTrees/BehaviorTreeAsset.h"
 #include "CodeBase/Data/Static/Configs/Enemies/EnemyConfig.h"
@@ -72,7 +74,7 @@ class EnemyConfigFileTest : public ::testing::Test {
 protected:
     EnemyConfigFileTest() {
         root = std::filesystem::temp_directory_path() /
-               ("combat-config-" +
+               ("combat-config-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(root);
         engine::AssetCatalogue::Instance().SetContentRoot(root);
