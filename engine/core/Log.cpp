@@ -22,10 +22,6 @@ void WriteToStderr(const LogEntry& entry) {
     std::fprintf(stderr, "[%s] %s\n", Log::LevelName(entry.level), entry.message.c_str());
 }
 
-}  // namespace
-
-namespace {
-
 constexpr std::size_t kEscapeBytes = 6;  // \u00XX
 
 bool Escaped(char c) noexcept {
