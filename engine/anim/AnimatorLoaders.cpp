@@ -12,7 +12,9 @@ LoadedAsset LoadController(const LoadRequest& request) {
                        {}};
 }
 
-[[maybe_unused]] const bool kRegistered = (AssetCatalogue::RegisterLoader("AnimatorController", &LoadController), true);
+[[maybe_unused]] const bool kRegistered =
+    (AssetCatalogue::RegisterLoader<AnimatorController>("AnimatorController", &LoadController),
+     true);
 
 }  // namespace
 }  // namespace engine

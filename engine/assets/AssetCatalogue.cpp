@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,7 @@
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -19,6 +22,12 @@ namespace {
 std::unordered_map<std::string, AssetCatalogue::Loader>& Loaders() {
     static std::unordered_map<std::string, AssetCatalogue::Loader> loaders;
     return loaders;
+}
+
+// The loader types that tell their assets, in registration order.
+std::vector<std::pair<std::string, AssetCatalogue::TypeTest>>& LoaderTypeTests() {
+    static std::vector<std::pair<std::string, AssetCatalogue::TypeTest>> tests;
+    return tests;
 }
 
 std::vector<AssetCatalogue::BuiltinResolver>& BuiltinResolvers() {
@@ -54,7 +63,8 @@ LoadedAsset LoadTemplate(const LoadRequest& request) {
     return LoadedAsset{std::move(result.root), std::move(result.dependencies)};
 }
 
-const bool kTemplateLoader = (AssetCatalogue::RegisterLoader("Template", &LoadTemplate), true);
+const bool kTemplateLoader =
+    (AssetCatalogue::RegisterLoader<SceneObject>("Template", &LoadTemplate), true);
 
 }  // namespace
 
@@ -71,7 +81,36 @@ void AssetCatalogue::Shutdown() {
 
 AssetCatalogue& AssetCatalogue::Instance() { return Engine::Current().GetFacility<AssetCatalogue>(); }
 
-void AssetCatalogue::RegisterLoader(std::string typeName, Loader loader) { Loaders()[std::move(typeName)] = std::move(loader); }
+void AssetCatalogue::RegisterLoader(std::string typeName, Loader loader, TypeTest makes) {
+    auto& tests = LoaderTypeTests();
+    std::erase_if(tests, [&](const auto& test) { return test.first == typeName; });
+    if (makes) {
+        tests.emplace_back(typeName, makes);
+    }
+    Loaders()[std::move(typeName)] = std::move(loader);
+}
+
+std::string AssetCatalogue::TypeOf(const Object& asset) {
+    for (const auto& [typeName, makes] : LoaderTypeTests()) {
+        if (makes(&asset)) {
+            return typeName;
+        }
+    }
+    for (const TypeInfo* type : TypeRegistry::Instance().OfKind(TypeKind::DataAsset)) {
+        if (type->isInstance && type->isInstance(&asset)) {
+            return type->name;
+        }
+    }
+    return {};
+}
+
+const Object* AssetCatalogue::CodeAsset(const CatalogueEntry& entry) const {
+    if (entry.type != kCodeType) {
+        return nullptr;
+    }
+    const auto cached = cache_.find(entry.guid);
+    return cached != cache_.end() ? cached->second.asset.get() : nullptr;
+}
 
 void AssetCatalogue::RegisterBuiltinResolver(BuiltinResolver resolver) {
     BuiltinResolvers().push_back(std::move(resolver));
@@ -220,17 +259,25 @@ std::shared_ptr<Object> AssetCatalogue::LoadNow(std::string_view keyOrGuid) {
     if (auto cached = cache_.find(entry->guid); cached != cache_.end()) {
         return cached->second.asset;
     }
-    if (!loading_.insert(entry->guid).second) {
+    if (std::find(loading_.begin(), loading_.end(), entry) != loading_.end()) {
         throw AssetError(entry->file + ": the asset '" + entry->key + "' refers to itself through its references");
     }
+    if (loading_.size() >= kMaxLoadChain) {
+        throw AssetError(entry->file + ": the asset '" + entry->key + "' would be the " +
+                         OrdinalText(loading_.size() + 1) + " file of a chain of nested loads (" +
+                         LoadChainText(loading_, entry->key) + "); more than " +
+                         std::to_string(kMaxLoadChain) +
+                         " are refused, since every load nests inside the one that refers to it");
+    }
+    loading_.push_back(entry);
     LoadedAsset loaded;
     try {
         loaded = LoadEntry(*entry);
     } catch (...) {
-        loading_.erase(entry->guid);
+        loading_.pop_back();
         throw;
     }
-    loading_.erase(entry->guid);
+    loading_.pop_back();
     if (!loaded.asset) {
         throw AssetError(entry->file + ": the loader of '" + entry->type + "' made nothing");
     }
@@ -293,6 +340,31 @@ void AssetCatalogue::Release(AssetHandle& handle) {
         state->error = std::make_exception_ptr(AssetError("catalogue: the load of '" + state->key + "' was released before it finished"));
         state->Finish();
     }
+}
+
+std::string OrdinalText(std::size_t number) {
+    const std::size_t tens = number % 100;
+    const std::size_t units = number % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                         : units == 1             ? "st"
+                         : units == 2             ? "nd"
+                         : units == 3             ? "rd"
+                                                  : "th";
+    return std::to_string(number) + suffix;
+}
+
+std::string LoadChainText(const std::vector<const CatalogueEntry*>& chain, std::string_view next) {
+    constexpr std::size_t kHead = 3;
+    constexpr std::size_t kTail = 2;
+    std::string text;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        if (chain.size() > kHead + kTail + 1 && i == kHead) {
+            text += "... -> ";
+            i = chain.size() - kTail;
+        }
+        text += chain[i]->key + " -> ";
+    }
+    return text.append(next);
 }
 
 }  // namespace engine

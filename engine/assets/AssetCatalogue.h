@@ -15,16 +15,22 @@
 // the same object; assets that a file refers to are loaded with it and kept alive by it. A file
 // that does not parse, names an unknown type or field, has a value of the wrong kind, refers to
 // something that does not resolve, or is missing fails its load with an AssetError naming the
-// file, the place and the problem; nothing of a failed load stays registered. Release drops the
-// handle's asset and the catalogue's cached copy (objects already instantiated are unaffected).
+// file, the place and the problem; nothing of a failed load stays registered. Loads nest: a file
+// that refers to an asset loads it before it is done, whatever the types (a template naming a
+// material or a tree, a tree naming a sub-tree, ...), and each nested load takes its share of the
+// stack. A chain of more than kMaxLoadChain nested loads is refused as it loads, at the asset that
+// would be one too many and before its file is read, with an AssetError naming that file, its
+// place in the chain and the chain; so is an asset that its own references lead back to. Release
+// drops the handle's asset and the catalogue's cached copy (objects already instantiated are
+// unaffected).
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/AssetHandle.h"
@@ -90,8 +96,23 @@ public:
     // Loads at once (used for assets that a file being read refers to); throws AssetError.
     std::shared_ptr<Object> LoadNow(std::string_view keyOrGuid);
 
-    // Loaders and built-ins are process-wide; modules register theirs at start-up.
-    static void RegisterLoader(std::string typeName, Loader loader);
+    // The most loads that may nest one inside another. The shipped content nests two deep (a
+    // template and its materials, a tree and its sub-trees). A chain of 128 files of a few levels
+    // each takes under a megabyte of stack in the debug build and under a megabyte and a half in
+    // the address-sanitizer build, of the main thread's eight.
+    static constexpr std::size_t kMaxLoadChain = 128;
+    // The entries being loaded right now, outermost first: each one's file refers to the next.
+    const std::vector<const CatalogueEntry*>& LoadChain() const noexcept { return loading_; }
+
+    // Loaders and built-ins are process-wide; modules register theirs at start-up. `makes` tells
+    // the assets of the type, for an asset made in code: RegisterLoader<T> takes those of class T.
+    static void RegisterLoader(std::string typeName, Loader loader, TypeTest makes = nullptr);
+    template <class T>
+    static void RegisterLoader(std::string typeName, Loader loader) {
+        RegisterLoader(std::move(typeName), std::move(loader), [](const Object* asset) {
+            return dynamic_cast<const T*>(asset) != nullptr;
+        });
+    }
     // A resolver answers "builtin:<Name>" keys it knows (null for the others).
     using BuiltinResolver = std::function<std::shared_ptr<Object>(std::string_view key)>;
     static void RegisterBuiltinResolver(BuiltinResolver resolver);
@@ -99,6 +120,13 @@ public:
     // type kCodeType.
     void AddAsset(std::string key, std::shared_ptr<Object> asset);
     static constexpr std::string_view kCodeType = "Code";
+    // The asset made in code under the entry; null for other entries and once it is released.
+    const Object* CodeAsset(const CatalogueEntry& entry) const;
+    // The catalogue type whose assets `asset` is one of, as a file of it would be listed: the
+    // first loader type, in registration order, whose loader makes such assets, else the first
+    // registered data asset type it is one of; empty when none. It is how a reference to an asset
+    // made in code is checked against the type the reference wants.
+    static std::string TypeOf(const Object& asset);
 
     int PendingLoads() const noexcept { return static_cast<int>(pending_.size()); }
 
@@ -121,8 +149,14 @@ private:
     std::unordered_map<std::string, const CatalogueEntry*> byKey_;
     std::unordered_map<std::string, const CatalogueEntry*> byGuid_;
     std::unordered_map<std::string, LoadedAsset> cache_;  // by GUID (or built-in key)
-    std::unordered_set<std::string> loading_;             // GUIDs being read, for cycles
+    std::vector<const CatalogueEntry*> loading_;          // see LoadChain
     std::vector<Pending> pending_;
 };
+
+// For messages about chains of nested loads: "129th", "2nd", "11th".
+std::string OrdinalText(std::size_t number);
+// The keys of `chain` and then `next`, joined by arrows; a long chain shows its first three and
+// its last two: "A -> B -> C -> ... -> Y -> Z -> next".
+std::string LoadChainText(const std::vector<const CatalogueEntry*>& chain, std::string_view next);
 
 }  // namespace engine

@@ -49,8 +49,12 @@ void CheckAssetType(const AssetReference& reference, const char* wanted, ReadCon
     }
     const std::optional<ListedAsset> listed = context.FindListed(reference.AssetGUID());
     if (listed && listed->type != wanted) {
-        context.Fail("the GUID '" + reference.AssetGUID() + "' names '" + listed->key + "', a " +
-                     listed->type + ", not a " + wanted);
+        const std::string what = !listed->madeInCode ? "a " + listed->type
+                                 : listed->type.empty()
+                                     ? std::string("an asset made in code of no catalogue type")
+                                     : "a " + listed->type + " made in code";
+        context.Fail("the GUID '" + reference.AssetGUID() + "' names '" + listed->key + "', " +
+                     what + ", not a " + wanted);
     }
 }
 

@@ -346,7 +346,8 @@ struct FieldOptions {
     // For numbers: a smaller value fails the load.
     std::optional<double> minimum = std::nullopt;
     // For asset references: the catalogue type the asset must be listed with ("Template",
-    // "AudioClip", ...); a reference to an asset listed with another type fails the load.
+    // "AudioClip", ...); a reference to an asset listed with another type fails the load. An
+    // asset made in code is of the type whose assets it is one of (AssetCatalogue::TypeOf).
     const char* assetType = nullptr;
 };
 
@@ -419,6 +420,11 @@ TypeInfo& RegisterType(TypeKind kind) {
     if constexpr (Reflectable<T>) {
         TypeBuilder<T> builder(info);
         T::Reflect(builder);
+    }
+    if constexpr (std::is_base_of_v<Object, T> && !std::is_base_of_v<Component, T>) {
+        info.isInstance = [](const Object* object) {
+            return dynamic_cast<const T*>(object) != nullptr;
+        };
     }
     if constexpr (detail::DeclaresConstruct<T>) {
         info.inject = [](Container& container, void* root) {

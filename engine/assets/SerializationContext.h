@@ -22,7 +22,10 @@ struct TypeInfo;
 // An asset as the catalogue lists it.
 struct ListedAsset {
     std::string key;
+    // Its catalogue type; for an asset made in code, the type whose assets it is one of (empty
+    // when it is of none).
     std::string type;
+    bool madeInCode = false;
 };
 
 class ReadContext {
@@ -49,8 +52,7 @@ public:
     // Whether an asset reference's GUID names an asset; true where there is no catalogue to ask.
     virtual bool ListsGuid(std::string_view guid);
     // The key and catalogue type of the asset with this GUID, to check a reference's type; none
-    // where there is no catalogue to ask, and for an asset made in code (its type is known only
-    // once it is loaded).
+    // where there is no catalogue to ask, and for an asset made in code that was released.
     virtual std::optional<ListedAsset> FindListed(std::string_view guid);
 
     // Work that must wait until every object of the file exists (object references).

@@ -41,10 +41,17 @@ bool CatalogueReadContext::ListsGuid(std::string_view guid) {
 
 std::optional<ListedAsset> CatalogueReadContext::FindListed(std::string_view guid) {
     const CatalogueEntry* entry = catalogue_ ? catalogue_->Find(guid) : nullptr;
-    if (!entry || entry->guid != guid || entry->type == AssetCatalogue::kCodeType) {
+    if (!entry || entry->guid != guid) {
         return std::nullopt;
     }
-    return ListedAsset{entry->key, entry->type};
+    if (entry->type != AssetCatalogue::kCodeType) {
+        return ListedAsset{entry->key, entry->type};
+    }
+    const Object* asset = catalogue_->CodeAsset(*entry);
+    if (!asset) {
+        return std::nullopt;
+    }
+    return ListedAsset{entry->key, AssetCatalogue::TypeOf(*asset), true};
 }
 
 namespace {

@@ -11,7 +11,8 @@ LoadedAsset LoadClip(const LoadRequest& request) {
     return LoadedAsset{AudioClip::LoadWav(bytes, request.displayName, request.path.stem().string()), {}};
 }
 
-[[maybe_unused]] const bool kRegistered = (AssetCatalogue::RegisterLoader("AudioClip", &LoadClip), true);
+[[maybe_unused]] const bool kRegistered =
+    (AssetCatalogue::RegisterLoader<AudioClip>("AudioClip", &LoadClip), true);
 
 }  // namespace
 }  // namespace engine

@@ -22,32 +22,84 @@ void WriteToStderr(const LogEntry& entry) {
     std::fprintf(stderr, "[%s] %s\n", Log::LevelName(entry.level), entry.message.c_str());
 }
 
+constexpr std::size_t kEscapeBytes = 6;  // \u00XX
+
+bool Escaped(char c) noexcept {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20u && c != '\n') || byte == 0x7Fu;
+}
+
+std::size_t ShownBytes(char c) noexcept {
+    return Escaped(c) ? kEscapeBytes : 1;
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    for (const char c : text) {
+        if (!Escaped(c)) {
+            out += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        const char escape[kEscapeBytes] = {
+            '\\', 'u', '0', '0', kDigits[byte >> 4u], kDigits[byte & 0xFu]};
+        out.append(escape, kEscapeBytes);
+    }
+}
+
 }  // namespace
 
+std::string EscapeControlCharacters(std::string_view text) {
+    std::size_t shown = 0;
+    for (const char c : text) {
+        shown += ShownBytes(c);
+    }
+    std::string out;
+    out.reserve(shown);
+    AppendEscaped(out, text);
+    return out;
+}
+
 std::string CutMessage(std::string_view message) {
-    if (message.size() <= kMaxMessageBytes) {
-        return std::string(message);
+    std::size_t shown = 0;
+    for (const char c : message) {
+        shown += ShownBytes(c);
+    }
+    if (shown <= kMaxMessageBytes) {
+        return EscapeControlCharacters(message);
     }
     // Room for the marker with the longest count it can hold; the start gets three quarters of
-    // the rest: it says what failed and where.
+    // the rest: it says what failed and where. Both ends are measured as shown, escapes included,
+    // and cut between bytes of the message, so that no escape is split.
     constexpr std::string_view kBefore = " ... (cut ";
     constexpr std::string_view kAfter = " bytes) ... ";
     constexpr std::size_t kLongestCount = 20;
     constexpr std::size_t kRoom = kMaxMessageBytes - kBefore.size() - kLongestCount - kAfter.size();
+    constexpr std::size_t kHeadRoom = kRoom * 3 / 4;
+    constexpr std::size_t kTailRoom = kRoom - kHeadRoom;
     const auto continuation = [&](std::size_t at) {
         return (static_cast<unsigned char>(message[at]) & 0xC0u) == 0x80u;
     };
-    std::size_t headEnd = kRoom * 3 / 4;
+    std::size_t headEnd = 0;
+    for (std::size_t used = 0; used + ShownBytes(message[headEnd]) <= kHeadRoom; ++headEnd) {
+        used += ShownBytes(message[headEnd]);
+    }
     while (headEnd > 0 && continuation(headEnd)) {
         --headEnd;
     }
-    std::size_t tailStart = message.size() - (kRoom - kRoom * 3 / 4);
+    std::size_t tailStart = message.size();
+    for (std::size_t used = 0; used + ShownBytes(message[tailStart - 1]) <= kTailRoom;
+         --tailStart) {
+        used += ShownBytes(message[tailStart - 1]);
+    }
     while (tailStart < message.size() && continuation(tailStart)) {
         ++tailStart;
     }
-    std::string cut(message.substr(0, headEnd));
+    std::string cut;
+    cut.reserve(kMaxMessageBytes);
+    AppendEscaped(cut, message.substr(0, headEnd));
     cut.append(kBefore).append(std::to_string(tailStart - headEnd)).append(kAfter);
-    cut.append(message.substr(tailStart));
+    AppendEscaped(cut, message.substr(tailStart));
     return cut;
 }
 

@@ -16,9 +16,21 @@ enum class LogLevel { Info, Warning, Error, Exception };
 // The most bytes of one message that the log passes on and a crash report keeps, what it quotes
 // from content included: about a screen of text.
 inline constexpr std::size_t kMaxMessageBytes = 4096;
-// The message itself when it fits in kMaxMessageBytes. A longer one keeps its start and its end
-// (where an error began, and what went wrong at the bottom of a chain of loads) around
-// " ... (cut <n> bytes) ... ", in kMaxMessageBytes at most, and never splits a UTF-8 character.
+
+// `text` with its control characters (the bytes 0x00 to 0x1F and 0x7F) written as JSON writes
+// them, \u0000 to \u001f and \u007f, except the newline. A message quoting content keeps its
+// whole length so, through every C string on its way (an exception's what(), a printf of it)
+// where a NUL would end it, and a terminal shows it as it is rather than obeying what it quotes
+// (a carriage return, an escape sequence). The newline stays: messages that list several problems
+// (an animator controller's) give each its own line. Nothing else changes, a backslash neither:
+// escaping a text twice gives the same text.
+std::string EscapeControlCharacters(std::string_view text);
+
+// A message as the log passes it on and a crash report keeps it: with its control characters
+// escaped (EscapeControlCharacters), whole when that fits in kMaxMessageBytes. A longer one keeps
+// its start and its end (where an error began, and what went wrong at the bottom of a chain of
+// loads) around " ... (cut <n> bytes) ... ", n counting the message's own bytes left out, in
+// kMaxMessageBytes at most, and never splits a UTF-8 character or an escape.
 std::string CutMessage(std::string_view message);
 
 struct LogEntry {

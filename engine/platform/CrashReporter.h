@@ -18,8 +18,9 @@
 // JSON file in the reports folder, named crash-<UTC time>[-<n>].json:
 //   {"time": "2024-05-01T12:34:56.789Z", "game": ..., "version": ..., "frame": 42,
 //    "source": "frame" | "unobserved task", "fatal": true, "message": "<what()>", "count": 1}
-// The message is cut to kMaxMessageBytes as the log cuts it (engine/core/Log.h), so a report takes
-// at most kMaxReportBytes, and the reports in the folder less than a megabyte.
+// The message is the log's form of it (CutMessage, engine/core/Log.h: control characters escaped,
+// cut to kMaxMessageBytes), so a report takes at most kMaxReportBytes, and the reports in the
+// folder less than a megabyte.
 // A run writes one report per distinct error (the same source and cut message): "time" and "frame"
 // are the first occurrence's, and "count" counts the occurrences of the run. A repeat rewrites the
 // report only when the count reaches a power of two, and the reporter writes the last counts when

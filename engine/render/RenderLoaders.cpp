@@ -21,8 +21,8 @@ LoadedAsset LoadSprite(const LoadRequest& request) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    AssetCatalogue::RegisterLoader("Material", &LoadMaterial);
-    AssetCatalogue::RegisterLoader("Sprite", &LoadSprite);
+    AssetCatalogue::RegisterLoader<Material>("Material", &LoadMaterial);
+    AssetCatalogue::RegisterLoader<Sprite>("Sprite", &LoadSprite);
     AssetCatalogue::RegisterBuiltinResolver([](std::string_view key) { return RenderAssets::Instance().FindBuiltin(key); });
     return true;
 }();

@@ -75,6 +75,9 @@ struct TypeInfo {
     // Method injection of Construct(...) through a container, given the object as its reflection
     // root; null when the type has none.
     void (*inject)(Container& container, void* object) = nullptr;
+    // For a registered engine object type (a data asset): whether `object` is one of this type,
+    // itself or derived. Null for the other kinds.
+    bool (*isInstance)(const Object* object) = nullptr;
     bool declaresConstruct = false;
     bool registered = false;  // by name, with its fields
 

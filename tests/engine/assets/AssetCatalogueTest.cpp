@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/DataAsset.h"
@@ -59,6 +61,14 @@ namespace {
 ENGINE_REGISTER_COMPONENT(Marker)
 ENGINE_REGISTER_DATA_ASSET(Settings)
 
+// Names another template.
+class Link : public Component {
+public:
+    static void Reflect(TypeBuilder<Link>& type) { type.Field("next", &Link::next); }
+    Ref<SceneObject> next;
+};
+ENGINE_REGISTER_COMPONENT(Link)
+
 // Runs a callback from its Start.
 class Starter : public Component {
 public:
@@ -74,7 +84,7 @@ class AssetCatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
-                ("catalogue-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ("catalogue-test-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_);
     }
@@ -396,6 +406,75 @@ TEST_F(AssetCatalogueTest, DataAssetsReadTheirFieldsAndAReferenceByKey) {
     engine.Tick(0.02);
     EXPECT_TRUE(wrongType.Error());
     EXPECT_EQ(wrongType.Result(), nullptr);
+}
+
+TEST_F(AssetCatalogueTest, AChainOfNestedLoadsIsRefusedPastTheLimitBeforeTheNextFileIsRead) {
+    constexpr int kLimit = AssetCatalogue::kMaxLoadChain;
+    // Templates <prefix>1 to <prefix><count>, each with the component `naming` makes to name the
+    // next, so that each load nests the next; the last names none.
+    using Naming = std::function<std::string(const std::string& next)>;
+    const auto chain = [this](const std::string& prefix, int count, const Naming& naming) {
+        for (int i = 1; i <= count; ++i) {
+            const std::string file = "templates/" + prefix + std::to_string(i) + ".json";
+            Write(file, "{\"components\": [" +
+                            (i < count ? naming(prefix + std::to_string(i + 1)) : std::string()) +
+                            "]}");
+            Entry(prefix + std::to_string(i), "Template", file);
+        }
+    };
+    const Naming material = [](const std::string& next) {
+        return R"({"type": "MeshRenderer", "materials": [{"asset": ")" + next + R"("}]})";
+    };
+    const Naming link = [](const std::string& next) {
+        return R"({"type": "Link", "next": {"asset": ")" + next + R"("}})";
+    };
+    const auto refused = [this](const std::string& key, const std::vector<std::string>& parts) {
+        try {
+            catalogue().LoadNow(key);
+            ADD_FAILURE() << key << " loaded";
+        } catch (const AssetError& error) {
+            const std::string message = error.what();
+            for (const std::string& part : parts) {
+                EXPECT_NE(message.find(part), std::string::npos)
+                    << message.substr(0, 300) << " ... " << message.substr(message.size() - 600)
+                    << "\nlacks: " << part;
+            }
+        }
+    };
+    const std::string limit = std::to_string(kLimit);
+    const std::string over = std::to_string(kLimit + 1);
+
+    // Each template's material names the next: far past the limit, where the stack would run out
+    // long before the last file, the chain is refused at the file one too many.
+    chain("Long", 3000, material);
+    refused(
+        "Long1",
+        {"templates/Long1.json: /components/0/materials/0: the asset 'Long2' cannot be loaded: ",
+         "templates/Long" + limit + ".json: /components/0/materials/0: the asset 'Long" + over +
+             "' cannot be loaded: templates/Long" + over + ".json: the asset 'Long" + over +
+             "' would be the " + over +
+             "th file of a chain of nested loads (Long1 -> Long2 -> Long3 -> ... -> Long" +
+             std::to_string(kLimit - 1) + " -> Long" + limit + " -> Long" + over + "); more than " +
+             limit + " are refused"});
+
+    // One past the limit: refused before its file is read, or the broken file would say so.
+    chain("Over", kLimit + 1, link);
+    Write("templates/Over" + over + ".json", "not JSON");
+    refused("Over1", {"the asset 'Over" + over + "' would be the " + over + "th file of a chain"});
+    refused("Over2",
+            {"the asset 'Over" + over + "' cannot be loaded: templates/Over" + over + ".json:1:"});
+
+    // The limit itself loads.
+    chain("Full", kLimit, link);
+    const std::shared_ptr<Object> full = catalogue().LoadNow("Full1");
+    ASSERT_NE(full, nullptr);
+    int files = 0;
+    for (const SceneObject* at = static_cast<const SceneObject*>(full.get()); at != nullptr;
+         ++files) {
+        const Link* named = at->GetComponent<Link>();
+        at = named != nullptr ? named->next.Get() : nullptr;
+    }
+    EXPECT_EQ(files, kLimit);
 }
 
 TEST_F(AssetCatalogueTest, TheCatalogueIsTheMainFileAndItsParts) {

@@ -3,10 +3,12 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Hash.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -133,21 +135,61 @@ TEST(Log, CaptureRecordsLevelsAndMessages) {
     EXPECT_EQ(log.Messages(LogLevel::Exception), (std::vector<std::string>{"thrown"}));
 }
 
+// Whether `text` is whole UTF-8 characters: it neither starts inside one nor ends inside one.
+bool WholeCharacters(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80u              ? 1
+                                   : (lead & 0xE0u) == 0xC0u ? 2
+                                   : (lead & 0xF0u) == 0xE0u ? 3
+                                   : (lead & 0xF8u) == 0xF0u ? 4
+                                                             : 0;
+        if (length == 0 || at + length > text.size()) {
+            return false;
+        }
+        for (std::size_t i = 1; i < length; ++i) {
+            if ((static_cast<unsigned char>(text[at + i]) & 0xC0u) != 0x80u) {
+                return false;
+            }
+        }
+        at += length;
+    }
+    return true;
+}
+
 TEST(Log, AMessageIsCutToAReadableSizeKeepingItsStartAndEnd) {
     const std::string big = "start " + std::string(1 << 20, 'x') + " end";
     std::string accents;
     for (int i = 0; i < 5000; ++i) {
         accents += "\u00e9";  // two bytes each
     }
-    const struct {
-        const char* what;
+    struct Case {
+        std::string what;
         std::string message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"one that fits", std::string(kMaxMessageBytes, 'y')},
         {"one far too long", big},
         {"two-byte characters", accents},
         {"one byte too long", std::string(kMaxMessageBytes + 1, 'z')},
     };
+    // Characters of two, three and four bytes, shifted by a few ASCII bytes at the start and at
+    // the end, so that each cut point falls inside a character in some of them, whatever its place.
+    for (const std::string character : {"\u00e9", "\u2713", "\U0001F480"}) {
+        std::string characters;
+        while (characters.size() < 3 * kMaxMessageBytes) {
+            characters += character;
+        }
+        for (std::size_t before = 0; before < character.size(); ++before) {
+            for (std::size_t after = 0; after < character.size(); ++after) {
+                cases.push_back({std::to_string(character.size()) + "-byte characters, " +
+                                     std::to_string(before) + " ASCII bytes before them and " +
+                                     std::to_string(after) + " after",
+                                 std::string(before, '<') + characters + std::string(after, '>')});
+            }
+        }
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LogCapture log;
@@ -176,8 +218,9 @@ TEST(Log, AMessageIsCutToAReadableSizeKeepingItsStartAndEnd) {
         EXPECT_TRUE(c.message.starts_with(head));
         EXPECT_TRUE(c.message.ends_with(tail));
         EXPECT_GT(tail.size(), 0u);
-        EXPECT_EQ(head.size() % 2, 0u) << "no character is split";
-        EXPECT_EQ(tail.size() % 2, 0u) << "no character is split";
+        EXPECT_TRUE(WholeCharacters(head))
+            << "no character is split: " << head.substr(head.size() - 8);
+        EXPECT_TRUE(WholeCharacters(tail)) << "no character is split: " << tail.substr(0, 8);
     }
 
     // Standard error gets the cut line too.
@@ -185,6 +228,61 @@ TEST(Log, AMessageIsCutToAReadableSizeKeepingItsStartAndEnd) {
     Log::Warning(big);
     const std::string line = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(line, "[warning] " + CutMessage(big) + "\n");
+}
+
+TEST(Log, AMessageKeepsItsWholeLengthWithControlCharactersShownEscaped) {
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string message;
+        std::string shown;
+    } cases[] = {
+        {"a NUL byte", "unknown component type 'Canvas\0Evil'"s,
+         R"(unknown component type 'Canvas\u0000Evil')"},
+        {"a terminal's escape sequence and other controls", "red \x1b[31m, \r\t\x7f end",
+         R"(red \u001b[31m, \u000d\u0009\u007f end)"},
+        {"a newline, kept for messages of several lines", "first\nsecond", "first\nsecond"},
+        {"UTF-8 text, kept", "caf\u00e9 \u2713", "caf\u00e9 \u2713"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CutMessage(c.message), c.shown);
+        ::testing::internal::CaptureStderr();
+        Log::Warning(c.message);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[warning] " + c.shown + "\n");
+        LogCapture log;
+        Log::Error(c.message);
+        // An engine exception's what() is a C string: it holds the message escaped, whole.
+        Log::Exception(InvalidOperationException(c.message));
+        ASSERT_EQ(log.Entries().size(), 2u);
+        for (const LogEntry& entry : log.Entries()) {
+            EXPECT_EQ(entry.message, c.shown);
+        }
+    }
+
+    // Escaped, a message may grow past the cut: the cut keeps whole escapes and counts the
+    // message's bytes that it leaves out.
+    const std::string cut = CutMessage("start" + std::string(5000, '\0') + "end");
+    EXPECT_LE(cut.size(), kMaxMessageBytes);
+    const std::size_t marker = cut.find(" ... (cut ");
+    const std::size_t markerEnd = cut.find(" bytes) ... ") + std::string(" bytes) ... ").size();
+    ASSERT_NE(marker, std::string::npos);
+    // The number of NULs `text` shows, when it is nothing but escaped NULs.
+    const auto nuls = [](std::string_view text) {
+        std::size_t count = 0;
+        while (text.substr(count * 6, 6) == R"(\u0000)") {
+            ++count;
+        }
+        EXPECT_EQ(count * 6, text.size()) << text.substr(count * 6, 12);
+        return count;
+    };
+    ASSERT_TRUE(cut.starts_with("start"));
+    ASSERT_TRUE(cut.ends_with("end"));
+    const std::size_t kept =
+        nuls(std::string_view(cut).substr(5, marker - 5)) +
+        nuls(std::string_view(cut).substr(markerEnd, cut.size() - 3 - markerEnd));
+    EXPECT_EQ(cut.substr(marker, markerEnd - marker),
+              " ... (cut " + std::to_string(5000 - kept) + " bytes) ... ");
 }
 
 namespace sample {

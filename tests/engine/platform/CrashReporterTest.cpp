@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetError.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
@@ -198,6 +199,23 @@ TEST_F(CrashReporterTest, AHugeMessageIsCutSoThatEveryReportStaysSmall) {
     EXPECT_NE(reported.find(" ... (cut "), std::string::npos);
     EXPECT_EQ(log.Messages(LogLevel::Exception), std::vector<std::string>{CutMessage(message)})
         << "the log line is cut the same way";
+}
+
+TEST_F(CrashReporterTest, AMessageQuotingANulByteIsReportedWhole) {
+    using namespace std::string_literals;
+    reporter.SetReportUncaughtExceptionsAsFatal(true);
+    const HookId hook = engine.AddHook(FrameSlot::ComponentUpdate, [] {
+        throw AssetError("StartWindow.json: /components/0: unknown component type 'Canvas\0Evil'"s);
+    });
+    engine.Tick(1.0 / 60.0);
+    engine.RemoveHook(hook);
+
+    const std::string shown =
+        R"(StartWindow.json: /components/0: unknown component type 'Canvas\u0000Evil')";
+    const std::vector<fs::path> files = FilesIn(dir / "reports");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(Read(files[0])["message"], shown);
+    EXPECT_EQ(log.Messages(LogLevel::Exception), std::vector<std::string>{shown});
 }
 
 TEST_F(CrashReporterTest, ErrorsThatTakeTurnsAreEachReportedOnceWhateverTheFolderKeeps) {

@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
+#include "CodeBase/Data/Static/Configs/Audio/AudioSettings.h"
+#include "CodeBase/Data/Static/Configs/BehaviorTrees/BehaviorTreeAsset.h"
 #include "CodeBase/Data/Static/Configs/Enemies/EnemyConfig.h"
 #include "CodeBase/Data/Static/Configs/Enemies/EnemyWaveCyclesSettings.h"
 #include "CodeBase/Logic/General/Providers/Configs/Enemies/EnemyConfigProvider.h"
@@ -13,6 +17,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Exceptions.h"
+#include "engine/scene/SceneObject.h"
 #include "support/TestAddressableService.h"
 #include "support/TestEcsService.h"
 
@@ -69,7 +74,7 @@ class EnemyConfigFileTest : public ::testing::Test {
 protected:
     EnemyConfigFileTest() {
         root = std::filesystem::temp_directory_path() /
-               ("combat-config-" +
+               ("combat-config-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(root);
         engine::AssetCatalogue::Instance().SetContentRoot(root);
@@ -151,6 +156,81 @@ TEST_F(EnemyConfigFileTest, ABadConfigurationFailsTheLoadNamingTheFileAndTheFiel
         } catch (const engine::AssetError& error) {
             EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
         }
+    }
+}
+
+// A data asset that no catalogue type names.
+class Unlisted final : public engine::DataAsset {};
+
+TEST_F(EnemyConfigFileTest, AReferenceToAnAssetMadeInCodeIsCheckedAgainstTheTypeOfTheAsset) {
+    auto& catalogue = engine::AssetCatalogue::Instance();
+    catalogue.AddAsset("CodeSkeleton", std::shared_ptr<engine::SceneObject>(
+                                           engine::SceneObject::CreateDetached("CodeSkeleton")));
+    catalogue.AddAsset("CodeTree", std::make_shared<BehaviorTreeAsset>());
+    catalogue.AddAsset("CodeCycles", std::make_shared<EnemyWaveCyclesSettings>());
+    catalogue.AddAsset("CodeUnlisted", std::make_shared<Unlisted>());
+    const auto config = [](const std::string& templateKey, const std::string& treeKey) {
+        return R"({"type": "EnemyConfig", "_health": 2, "_templateReference": {"key": ")" +
+               templateKey + R"("}, "_behaviorTreeReference": {"key": ")" + treeKey + R"("}})";
+    };
+
+    engine::AssetHandle fits = Load(config("CodeSkeleton", "CodeTree"));
+    ASSERT_NE(fits.ResultAs<EnemyConfig>(), nullptr);
+    EXPECT_EQ(fits.ResultAs<EnemyConfig>()->BehaviorTreeReference().AssetGUID(), "CodeTree");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {config("CodeTree", "CodeTree"),
+         "EnemyConfig.json: /_templateReference: the GUID 'CodeTree' names 'CodeTree', a "
+         "BehaviorTree made in code, not a Template"},
+        {config("CodeSkeleton", "CodeSkeleton"),
+         "EnemyConfig.json: /_behaviorTreeReference: the GUID 'CodeSkeleton' names "
+         "'CodeSkeleton', a Template made in code, not a BehaviorTree"},
+        {config("CodeCycles", "CodeTree"),
+         "EnemyConfig.json: /_templateReference: the GUID 'CodeCycles' names 'CodeCycles', a "
+         "EnemyWaveCyclesSettings made in code, not a Template"},
+        {config("CodeSkeleton", "CodeUnlisted"),
+         "EnemyConfig.json: /_behaviorTreeReference: the GUID 'CodeUnlisted' names "
+         "'CodeUnlisted', an asset made in code of no catalogue type, not a BehaviorTree"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        engine::AssetHandle handle = Load(text);
+        EXPECT_EQ(handle.Result(), nullptr);
+        ASSERT_TRUE(handle.Error());
+        try {
+            std::rethrow_exception(handle.Error());
+        } catch (const engine::AssetError& error) {
+            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(EnemyConfigFileTest, AClipReferenceToAnAssetOfAnotherTypeFailsTheAudioSettingsLoad) {
+    ListReferencedAssets();
+    engine::AssetCatalogue::Instance().AddEntry({"Hit", "guid-hit", "AudioClip", "Hit.wav"});
+    const auto settings = [](const std::string& musicClip) {
+        return R"({"type": "AudioSettings",
+            "_soundConfigs": {"_clips": [{"_clipReference": {"key": "Hit"}, "_id": "hit"}]},
+            "_musicConfigs": {"_clips": [{"_clipReference": {"key": ")" +
+               musicClip + R"("}, "_id": "theme"}]}})";
+    };
+    engine::AssetHandle clips = Load<AudioSettings>(settings("Hit"));
+    ASSERT_NE(clips.ResultAs<AudioSettings>(), nullptr);
+    EXPECT_EQ(
+        clips.ResultAs<AudioSettings>()->MusicConfigs().Clips()[0].ClipReference().AssetGUID(),
+        "guid-hit");
+
+    engine::AssetHandle handle = Load<AudioSettings>(settings("Skeleton"));
+    EXPECT_EQ(handle.Result(), nullptr);
+    ASSERT_TRUE(handle.Error());
+    try {
+        std::rethrow_exception(handle.Error());
+    } catch (const engine::AssetError& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("AudioSettings.json: /_musicConfigs/_clips/0/_clipReference: the GUID "
+                            "'guid-skeleton' names 'Skeleton', a Template, not a AudioClip"),
+                  std::string::npos)
+            << error.what();
     }
 }
 

@@ -35,6 +35,8 @@ TEST(Content, EveryCatalogueEntryLoads) {
 #include <functional>
 #include <set>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "CodeBase/Data/Static/Configs/Audio/AudioSettings.h"
@@ -43,6 +45,7 @@ TEST(Content, EveryCatalogueEntryLoads) {
 #include "CodeBase/Data/Static/Configs/Enemies/EnemyWaveCyclesSettings.h"
 #include "CodeBase/Data/Static/Constants/AddressableConstants.h"
 #include "CodeBase/Logic/General/Services/Assets/AddressableService.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 
@@ -156,6 +159,63 @@ TEST(Content, EveryAddressableConstantLoadsAsItsType) {
         } else {
             EXPECT_TRUE(loaded.Result()) << key << " loads as another type";
         }
+    }
+}
+
+// A string of a shipped file that holds a NUL byte is quoted whole in its error, and so in the
+// log: the NUL is shown escaped instead of ending the message there.
+TEST(Content, AStringHoldingANulByteIsQuotedWholeInItsError) {
+    using namespace std::string_literals;
+    const std::filesystem::path shipped = std::filesystem::path(BONEFALL_SOURCE_DIR) / "content";
+    const std::string file = "templates/ui/StartWindow.json";
+    const struct {
+        const char* what;
+        std::function<void(nlohmann::json& component)> edit;  // changes one of the components
+        std::string quoted;
+    } cases[] = {
+        {"a component type",
+         [](nlohmann::json& component) {
+             if (component["type"] == "Canvas") {
+                 component["type"] = "Canvas\0Evil"s;
+             }
+         },
+         R"(StartWindow.json: /components/0: unknown component type 'Canvas\u0000Evil')"},
+        {"the path of an object that exists up to the NUL",
+         [](nlohmann::json& component) {
+             if (component.contains("_playButton")) {
+                 component["_playButton"]["object"] = "PlayButton\0Evil"s;
+             }
+         },
+         R"(no object at the path 'PlayButton\u0000Evil')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                           ("bonefall-content-nul-" + std::to_string(::getpid()) +
+                                            "-" + std::to_string(&c - cases));
+        std::filesystem::create_directories((root / file).parent_path());
+        nlohmann::json edited = ReadJson(shipped / file);
+        for (nlohmann::json& component : edited["components"]) {
+            c.edit(component);
+        }
+        std::ofstream(root / file) << edited.dump(2);
+
+        engine::Engine engine;
+        auto& catalogue = engine::AssetCatalogue::Instance();
+        catalogue.SetContentRoot(root);
+        catalogue.AddEntry({"StartWindow", "guid-StartWindow", "Template", file});
+        engine::AssetHandle handle = catalogue.LoadAssetAsync<engine::SceneObject>("StartWindow");
+        engine.Tick(1.0 / 60.0);
+        std::filesystem::remove_all(root);
+        ASSERT_TRUE(handle.Error());
+        engine::LogCapture log;
+        try {
+            std::rethrow_exception(handle.Error());
+        } catch (const engine::AssetError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.quoted), std::string::npos) << error.what();
+            engine::Log::Exception(error);
+        }
+        EXPECT_EQ(log.Count(engine::LogLevel::Exception, c.quoted), 1);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "CodeBase/Data/Static/Configs/BehaviorTrees/BehaviorTreeAsset.h"
@@ -29,10 +31,11 @@ class TreeFileTest : public ::testing::Test {
 protected:
     TreeFileTest()
         : _root(fs::temp_directory_path() /
-                ("bonefall-trees-" +
+                ("bonefall-trees-" + std::to_string(::getpid()) + "-" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
         fs::remove_all(_root);
         fs::create_directories(_root / "trees");
+        fs::create_directories(_root / "templates");
         catalogue.SetContentRoot(_root);
         TickLog().clear();
     }
@@ -41,6 +44,27 @@ protected:
     void AddTree(const std::string& key, const std::string& text) {
         std::ofstream(_root / "trees" / (key + ".json")) << text;
         catalogue.AddEntry({key, "guid-" + key, "BehaviorTree", "trees/" + key + ".json"});
+    }
+
+    void AddTemplate(const std::string& key, const std::string& text) {
+        std::ofstream(_root / "templates" / (key + ".json")) << text;
+        catalogue.AddEntry({key, "guid-" + key, "Template", "templates/" + key + ".json"});
+    }
+
+    // <prefix>1 names <prefix>2 as its sub-tree, and so on; the last one holds `last`.
+    void SubTreeChain(const std::string& prefix, int files,
+                      const std::string& last = R"("type": "ScriptedNode", "Label": "leaf")") {
+        for (int file = 1; file <= files; ++file) {
+            const std::string second =
+                file < files
+                    ? R"("type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": {"asset": ")" +
+                          prefix + std::to_string(file + 1) + R"("})"
+                    : last;
+            AddTree(
+                prefix + std::to_string(file),
+                R"({"root": 1, "nodes": [{"id": 1, "type": "RootNode", "Child": 2}, {"id": 2, )" +
+                    second + "}]}");
+        }
     }
 
     std::shared_ptr<BehaviorTreeAsset> Load(const std::string& key) {
@@ -233,22 +257,9 @@ TEST_F(TreeFileTest, ABrokenTreeFailsItsLoadNamingTheFileTheNodeAndTheRule) {
 }
 
 TEST_F(TreeFileTest, AChainOfSubTreeFilesTooLongToFitIsRefusedWhileItLoads) {
-    // <prefix>1 names <prefix>2 as its sub-tree, and so on; the last one holds a leaf. Each file
-    // takes two levels (its root and its sub-tree node), so 128 files fill the 256 levels.
-    const auto chain = [this](const std::string& prefix, int files) {
-        for (int file = 1; file <= files; ++file) {
-            const std::string second =
-                file < files
-                    ? R"("type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": {"asset": ")" +
-                          prefix + std::to_string(file + 1) + R"("})"
-                    : R"("type": "ScriptedNode", "Label": "leaf")";
-            AddTree(
-                prefix + std::to_string(file),
-                R"({"root": 1, "nodes": [{"id": 1, "type": "RootNode", "Child": 2}, {"id": 2, )" +
-                    second + "}]}");
-        }
-    };
-    chain("Long", 3000);
+    // Each file takes two levels (its root and its sub-tree node), so 128 files fill the 256
+    // levels.
+    SubTreeChain("Long", 3000);
     try {
         Load("Long1");
         ADD_FAILURE() << "loaded";
@@ -265,11 +276,46 @@ TEST_F(TreeFileTest, AChainOfSubTreeFilesTooLongToFitIsRefusedWhileItLoads) {
         }
     }
 
-    chain("Full", 128);
+    SubTreeChain("Full", 128);
     const std::shared_ptr<BehaviorTreeAsset> full = Load("Full1");
     ASSERT_TRUE(full);
     full->Graph()->Clone()->Update();
     EXPECT_EQ(TickLog(), std::vector<std::string>{"leaf"});
+}
+
+TEST_F(TreeFileTest, AChainOfNestedLoadsOfEveryTypeIsRefusedAtTheCatalogueLimit) {
+    // A tree names a sub-tree, and so on for 100 tree files; the last one's sub-tree names a
+    // template, whose material names a template, and so on for 3000 template files: every file
+    // is loaded inside the one that names it, whatever their types.
+    for (int file = 1; file <= 3000; ++file) {
+        AddTemplate("Link" + std::to_string(file),
+                    R"({"components": [{"type": "MeshRenderer", "materials": [{"asset": "Link)" +
+                        std::to_string(file + 1) + R"("}]}]})");
+    }
+    SubTreeChain("Deep", 100,
+                 R"("type": "BehaviorTreeAssetNode", "_behaviorTreeAsset": {"asset": "Link1"})");
+    const std::size_t limit = engine::AssetCatalogue::kMaxLoadChain;
+    const std::string refused = "Link" + std::to_string(limit + 1 - 100);
+    try {
+        Load("Deep1");
+        ADD_FAILURE() << "loaded";
+    } catch (const engine::AssetError& error) {
+        const std::string message = error.what();
+        for (const std::string& part :
+             {std::string("trees/Deep1.json: /node 2 (BehaviorTreeAssetNode)/_behaviorTreeAsset: "
+                          "the asset 'Deep2' cannot be loaded: trees/Deep2.json: "),
+              std::string("trees/Deep100.json: /node 2 (BehaviorTreeAssetNode)/_behaviorTreeAsset: "
+                          "the asset 'Link1' cannot be loaded: templates/Link1.json: "
+                          "/components/0/materials/0: the asset 'Link2' cannot be loaded: "),
+              "templates/" + refused + ".json: the asset '" + refused + "' would be the " +
+                  std::to_string(limit + 1) +
+                  "th file of a chain of nested loads (Deep1 -> Deep2 -> Deep3 -> ... -> Link" +
+                  std::to_string(limit - 101) + " -> Link" + std::to_string(limit - 100) + " -> " +
+                  refused + "); more than " + std::to_string(limit) + " are refused"}) {
+            EXPECT_NE(message.find(part), std::string::npos)
+                << message.substr(message.size() - 600) << "\nlacks: " << part;
+        }
+    }
 }
 
 TEST_F(TreeFileTest, NodesTheRootDoesNotReachAreLeftOutWithAWarning) {

@@ -25,64 +25,6 @@ namespace {
 
 using engine::Json;
 
-struct LoadingTree {
-    std::string guid;
-    std::string key;
-};
-
-// The catalogue's tree files being read right now, outermost first (loads nest through sub-trees).
-std::vector<LoadingTree>& LoadingTrees() {
-    static std::vector<LoadingTree> trees;
-    return trees;
-}
-
-class LoadingScope {
-public:
-    LoadingScope(std::string_view guid, std::string key) : _active(!guid.empty()) {
-        if (_active) {
-            LoadingTrees().push_back({std::string(guid), std::move(key)});
-        }
-    }
-    ~LoadingScope() {
-        if (_active) {
-            LoadingTrees().pop_back();
-        }
-    }
-    LoadingScope(const LoadingScope&) = delete;
-    LoadingScope& operator=(const LoadingScope&) = delete;
-
-private:
-    bool _active;
-};
-
-// "129th", "2nd", "11th".
-std::string Ordinal(std::size_t number) {
-    const std::size_t tens = number % 100;
-    const std::size_t units = number % 10;
-    const char* suffix = tens >= 11 && tens <= 13 ? "th"
-                         : units == 1             ? "st"
-                         : units == 2             ? "nd"
-                         : units == 3             ? "rd"
-                                                  : "th";
-    return std::to_string(number) + suffix;
-}
-
-// The keys of the trees being loaded and then `next`, joined by arrows; a long chain shows its
-// first three and its last two.
-std::string ChainText(const std::vector<LoadingTree>& loading, const std::string& next) {
-    constexpr std::size_t kHead = 3;
-    constexpr std::size_t kTail = 2;
-    std::string text;
-    for (std::size_t i = 0; i < loading.size(); ++i) {
-        if (loading.size() > kHead + kTail + 1 && i == kHead) {
-            text += "... -> ";
-            i = loading.size() - kTail;
-        }
-        text += loading[i].key + " -> ";
-    }
-    return text + next;
-}
-
 struct NodeEntry {
     std::shared_ptr<BaseBehaviorTreeNode> node;
     const Json* json;
@@ -92,30 +34,45 @@ struct NodeEntry {
 
 class TreeReadContext final : public engine::CatalogueReadContext {
 public:
-    TreeReadContext(std::string file, engine::AssetCatalogue* catalogue)
-        : CatalogueReadContext(std::move(file), catalogue), _catalogue(catalogue) {}
+    // `self` is the file's catalogue entry, when it has one.
+    TreeReadContext(std::string file, engine::AssetCatalogue* catalogue,
+                    const engine::CatalogueEntry* self)
+        : CatalogueReadContext(std::move(file), catalogue), _catalogue(catalogue) {
+        // The catalogue's chain of loads holds this file when the catalogue loads it; the tree
+        // files of that chain are those that lead to this one.
+        if (catalogue != nullptr) {
+            for (const engine::CatalogueEntry* entry : catalogue->LoadChain()) {
+                if (entry->type == BehaviorTreeSerializer::kCatalogueType) {
+                    _trees.push_back(entry);
+                }
+            }
+        }
+        if (self != nullptr && (_trees.empty() || _trees.back() != self)) {
+            _trees.push_back(self);
+        }
+    }
 
     std::shared_ptr<engine::Object> ResolveAsset(std::string_view key,
                                                  engine::TypeId wanted) override {
         const engine::CatalogueEntry* entry =
             _catalogue != nullptr ? _catalogue->Find(key) : nullptr;
         if (entry != nullptr && entry->type == BehaviorTreeSerializer::kCatalogueType) {
-            const auto& loading = LoadingTrees();
-            for (std::size_t i = 0; i < loading.size(); ++i) {
-                if (loading[i].guid != entry->guid) {
+            for (std::size_t i = 0; i < _trees.size(); ++i) {
+                if (_trees[i] != entry) {
                     continue;
                 }
                 std::string chain;
-                for (std::size_t j = i; j < loading.size(); ++j) {
-                    chain += loading[j].key + " -> ";
+                for (std::size_t j = i; j < _trees.size(); ++j) {
+                    chain += _trees[j]->key + " -> ";
                 }
                 Fail("the sub-tree asset '" + std::string(key) +
                      "' leads back to a tree that contains it (" + chain + entry->key + ")");
             }
-            if (loading.size() >= BehaviorTreeSerializer::kMaxSubTreeChain) {
+            if (_trees.size() >= BehaviorTreeSerializer::kMaxSubTreeChain) {
                 Fail("the sub-tree '" + std::string(key) + "' would be the " +
-                     Ordinal(loading.size() + 1) + " tree file of a chain of sub-trees (" +
-                     ChainText(loading, entry->key) + "); more than " +
+                     engine::OrdinalText(_trees.size() + 1) +
+                     " tree file of a chain of sub-trees (" +
+                     engine::LoadChainText(_trees, entry->key) + "); more than " +
                      std::to_string(BehaviorTreeSerializer::kMaxSubTreeChain) +
                      " cannot fit in a tree nested at most " +
                      std::to_string(BehaviorTreeSerializer::kMaxDepth) + " nodes deep");
@@ -129,6 +86,8 @@ public:
 
 private:
     engine::AssetCatalogue* _catalogue;
+    // The tree files being loaded, outermost first, this one last.
+    std::vector<const engine::CatalogueEntry*> _trees;
 };
 
 class TreeWriteContext final : public engine::WriteContext {
@@ -398,8 +357,8 @@ engine::LoadedAsset LoadTree(const engine::LoadRequest& request) {
 }
 
 [[maybe_unused]] const bool kRegistered =
-    (engine::AssetCatalogue::RegisterLoader(std::string(BehaviorTreeSerializer::kCatalogueType),
-                                            &LoadTree),
+    (engine::AssetCatalogue::RegisterLoader<BehaviorTreeAsset>(
+         std::string(BehaviorTreeSerializer::kCatalogueType), &LoadTree),
      true);
 
 }  // namespace
@@ -409,8 +368,7 @@ engine::LoadedAsset BehaviorTreeSerializer::Read(const Json& json, const std::st
                                                  std::string_view guid) {
     const engine::CatalogueEntry* self =
         catalogue != nullptr && !guid.empty() ? catalogue->Find(guid) : nullptr;
-    const LoadingScope loading(guid, self != nullptr ? self->key : displayName);
-    TreeReadContext context(displayName, catalogue);
+    TreeReadContext context(displayName, catalogue, self);
     if (!json.is_object() || !json.contains("nodes") || !json.contains("root")) {
         context.Fail("a behaviour tree is {\"root\": <node id>, \"nodes\": [<node>, ...]}");
     }

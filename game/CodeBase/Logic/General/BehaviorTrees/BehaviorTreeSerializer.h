@@ -54,9 +54,14 @@ public:
     static constexpr int kMaxDepth = 256;
     // The longest chain of tree files that load one inside another, each naming the next as a
     // sub-tree: every file adds at least two levels (its root and the sub-tree node), so a longer
-    // chain cannot fit in kMaxDepth. Loads nest on the stack, one per file, so the chain is
-    // refused as it loads, at the file that names one tree too many.
+    // chain cannot fit in kMaxDepth. The chain is refused as it loads, at the file that names one
+    // tree too many. It counts the tree files of the catalogue's chain of nested loads, which the
+    // catalogue bounds for every type (AssetCatalogue::kMaxLoadChain, the stack's limit); a chain
+    // of tree files alone meets both limits at the same file, and this one, checked first, says
+    // why the tree could not fit.
     static constexpr std::size_t kMaxSubTreeChain = kMaxDepth / 2;
+    static_assert(kMaxSubTreeChain <= engine::AssetCatalogue::kMaxLoadChain,
+                  "every chain of sub-trees that fits in kMaxDepth loads");
     // The longest launch listing (BehaviorTreeGraph::GetNodes of a copy) a tree may have: a
     // node shared by several parents is listed, injected and may be ticked once for each path to
     // it, so a lattice of shared nodes grows exponentially with its layers. The shipped trees
