@@ -33,6 +33,15 @@ std::size_t ShownBytes(char c) noexcept {
     return Escaped(c) ? kEscapeBytes : 1;
 }
 
+// The size of `text` with its control characters escaped.
+std::size_t ShownSize(std::string_view text) noexcept {
+    std::size_t shown = 0;
+    for (const char c : text) {
+        shown += ShownBytes(c);
+    }
+    return shown;
+}
+
 void AppendEscaped(std::string& out, std::string_view text) {
     constexpr char kDigits[] = "0123456789abcdef";
     for (const char c : text) {
@@ -50,22 +59,14 @@ void AppendEscaped(std::string& out, std::string_view text) {
 }  // namespace
 
 std::string EscapeControlCharacters(std::string_view text) {
-    std::size_t shown = 0;
-    for (const char c : text) {
-        shown += ShownBytes(c);
-    }
     std::string out;
-    out.reserve(shown);
+    out.reserve(ShownSize(text));
     AppendEscaped(out, text);
     return out;
 }
 
 std::string CutMessage(std::string_view message) {
-    std::size_t shown = 0;
-    for (const char c : message) {
-        shown += ShownBytes(c);
-    }
-    if (shown <= kMaxMessageBytes) {
+    if (ShownSize(message) <= kMaxMessageBytes) {
         return EscapeControlCharacters(message);
     }
     // Room for the marker with the longest count it can hold; the start gets three quarters of
@@ -105,10 +106,14 @@ std::string CutMessage(std::string_view message) {
 
 const char* Log::LevelName(LogLevel level) noexcept {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "?";
 }
@@ -128,10 +133,18 @@ void Log::Write(LogLevel level, std::string_view message) {
     WriteToStderr(entry);
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
-void Log::Exception(const std::exception& error) { Write(LogLevel::Exception, error.what()); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+void Log::Exception(const std::exception& error) {
+    Write(LogLevel::Exception, error.what());
+}
 
 void Log::Exception(const std::exception_ptr& error) {
     if (!error) {
@@ -160,7 +173,9 @@ void Log::PopSink(int token) {
 LogCapture::LogCapture(bool echo)
     : token_(Log::PushSink([this](const LogEntry& e) { entries_.push_back(e); }, echo)) {}
 
-LogCapture::~LogCapture() { Log::PopSink(token_); }
+LogCapture::~LogCapture() {
+    Log::PopSink(token_);
+}
 
 std::vector<std::string> LogCapture::Messages(LogLevel level) const {
     std::vector<std::string> out;
@@ -179,8 +194,9 @@ int LogCapture::Count(LogLevel level, std::string_view contains) const {
 }
 
 bool LogCapture::Contains(std::string_view text) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const LogEntry& e) { return e.message.find(text) != std::string::npos; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+        return e.message.find(text) != std::string::npos;
+    });
 }
 
 }  // namespace engine

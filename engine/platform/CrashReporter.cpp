@@ -2,15 +2,12 @@
 
 #include "engine/tasks/TaskCompletionSource.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <regex>
 
@@ -18,6 +15,7 @@
 
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileWriter.h"
 
 namespace engine {
 
@@ -63,35 +61,6 @@ std::string UtcStamp(std::chrono::system_clock::time_point now, bool compact) {
     return text;
 }
 
-std::string ErrnoText(const char* what) {
-    return std::string(what) + ": " + std::strerror(errno);
-}
-
-// Writes the whole text to a new file; empty on success.
-std::string WriteNewFile(const fs::path& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return ErrnoText("cannot create a file");
-    }
-    std::string problem;
-    std::size_t done = 0;
-    while (problem.empty() && done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno != EINTR) {
-            problem = ErrnoText("cannot write");
-        } else if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        }
-    }
-    if (problem.empty() && ::fsync(fd) != 0) {
-        problem = ErrnoText("cannot flush");
-    }
-    if (::close(fd) != 0 && problem.empty()) {
-        problem = ErrnoText("cannot close");
-    }
-    return problem;
-}
-
 }  // namespace
 
 std::string_view DependencyStatusName(DependencyStatus status) noexcept {
@@ -124,7 +93,9 @@ CrashReporter::CrashReporter(Engine& engine) : engine_(engine), folder_(DefaultR
         });
 }
 
-CrashReporter::~CrashReporter() { SaveCounts(); }
+CrashReporter::~CrashReporter() {
+    SaveCounts();
+}
 
 void CrashReporter::Shutdown() {
     engine_.RemoveHook(hook_);
@@ -265,7 +236,7 @@ std::string CrashReporter::FreeName(const std::string& stamp) const {
             name.append("-").append(std::to_string(n));
         }
         name.append(".json");
-        if (!fs::exists(folder_ / name, ec) && !fs::exists(folder_ / ("." + name + ".tmp"), ec)) {
+        if (!fs::exists(folder_ / name, ec)) {
             return name;
         }
     }
@@ -278,19 +249,10 @@ std::string CrashReporter::Write(const std::string& text, const std::string& nam
     if (ec) {
         return "cannot create the folder: " + ec.message();
     }
-    const fs::path target = folder_ / name;
-    const fs::path temp = folder_ / ("." + name + ".tmp");
-    std::string problem = WriteNewFile(temp, text);
-    if (problem.empty()) {
-        // Replaces the report's earlier version, if any, in one step.
-        fs::rename(temp, target, ec);
-        if (!ec) {
-            return {};
-        }
-        problem = "cannot rename the report into place: " + ec.message();
-    }
-    fs::remove(temp, ec);
-    return problem;
+    // Readable by the user only: a message may quote what the user's files hold.
+    return FileWriter::Write(
+        (folder_ / name).string(),
+        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), 0600);
 }
 
 void CrashReporter::DropOldReports(const std::string& keep) {
@@ -307,8 +269,8 @@ void CrashReporter::DropOldReports(const std::string& keep) {
         static const std::regex kName(R"(crash-(\d{8}T\d{6}\.\d{3}Z)(?:-(\d{1,3}))?\.json)");
         std::smatch match;
         if (std::regex_match(name, match, kName)) {
-            reports.push_back({match[1].str(), match[2].matched ? std::stoi(match[2].str()) : 0,
-                               entry->path()});
+            reports.push_back(
+                {match[1].str(), match[2].matched ? std::stoi(match[2].str()) : 0, entry->path()});
         }
     }
     if (ec || reports.size() <= static_cast<std::size_t>(kMaxReports)) {
@@ -344,7 +306,8 @@ namespace engine {
 
 Task<DependencyStatus> CrashReporter::CheckAndFixDependenciesAsync() {
     TaskCompletionSource<DependencyStatus> source;
-    CheckAndFixDependencies([source](DependencyStatus status) mutable { source.TrySetResult(status); });
+    CheckAndFixDependencies(
+        [source](DependencyStatus status) mutable { source.TrySetResult(status); });
     return source.Task();
 }
 

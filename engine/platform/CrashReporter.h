@@ -29,12 +29,13 @@
 // other files in the folder are left alone. An error whose report of this run was dropped stays
 // known for the rest of the run: its repeats write nothing, so errors that take turns cannot make
 // every repeat a new report that drops another.
-// Each file is written whole to a hidden temporary file in the folder and renamed into place, so a
-// reader never sees part of a report. The folder is made when the first report needs it. A report
-// holds nothing else: no environment, no user data beyond the error's message (content errors name
-// files relative to the content folder), and nothing is sent anywhere. A report that cannot be
-// written is logged as an error once (again after the folder setting changes) and never throws.
-// While reporting is off nothing is written.
+// Each file is written whole by FileWriter (a hidden new file in the folder, renamed into place
+// once every write succeeded, readable by the user only), so a reader never sees part of a report.
+// The folder is made when the first report needs it. A report holds nothing else: no environment,
+// no user data beyond the error's message (content errors name files relative to the content
+// folder), and nothing is sent anywhere. A report that cannot be written is logged as an error once
+// (again after the folder setting changes) and never throws. While reporting is off nothing is
+// written.
 //
 // The reports folder defaults to $XDG_STATE_HOME/<game>/crash-reports when XDG_STATE_HOME is an
 // absolute path, else ~/.local/state/<game>/crash-reports (the home from $HOME, else the user

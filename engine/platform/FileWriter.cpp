@@ -86,7 +86,7 @@ Target Examine(const std::string& path) {
 }
 
 // A new, empty file in `place`'s folder; -1 with errno set when none can be made.
-int CreatePart(const std::string& place, std::string& partPath) {
+int CreatePart(const std::string& place, std::string& partPath, mode_t mode = 0666) {
     const std::filesystem::path target(place);
     // Short enough that the hidden name fits wherever the target's name does.
     const std::string name = target.filename().string().substr(0, NAME_MAX - 40);
@@ -96,7 +96,7 @@ int CreatePart(const std::string& place, std::string& partPath) {
                                             std::to_string(counter++) + ".part"))
                        .string();
         const int file =
-            ::open(partPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+            ::open(partPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
         if (file >= 0 || errno != EEXIST) {
             return file;
         }
@@ -139,9 +139,9 @@ std::string WriteInPlace(const std::string& path, std::span<const std::uint8_t> 
     return problem;
 }
 
-std::string Replace(const Target& target, std::span<const std::uint8_t> bytes) {
+std::string Replace(const Target& target, std::span<const std::uint8_t> bytes, mode_t newFileMode) {
     std::string partPath;
-    const int file = CreatePart(target.place, partPath);
+    const int file = CreatePart(target.place, partPath, newFileMode);
     if (file < 0) {
         return "cannot make a new file in the folder '" + FolderOf(target.place) +
                "': " + SystemReason(errno);
@@ -170,7 +170,8 @@ std::string Replace(const Target& target, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::string FileWriter::Write(const std::string& path, std::span<const std::uint8_t> bytes) {
+std::string FileWriter::Write(const std::string& path, std::span<const std::uint8_t> bytes,
+                              unsigned newFileMode) {
     const Target target = Examine(path);
     switch (target.kind) {
         case Target::Kind::Refused:
@@ -178,7 +179,7 @@ std::string FileWriter::Write(const std::string& path, std::span<const std::uint
         case Target::Kind::InPlace:
             return WriteInPlace(path, bytes);
         case Target::Kind::Replace:
-            return Replace(target, bytes);
+            return Replace(target, bytes, static_cast<mode_t>(newFileMode));
     }
     return "";
 }

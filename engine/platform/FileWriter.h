@@ -26,8 +26,10 @@ namespace engine {
 
 class FileWriter {
 public:
-    // Writes `bytes` as the whole content of `path`. Empty on success, else the reason.
-    static std::string Write(const std::string& path, std::span<const std::uint8_t> bytes);
+    // Writes `bytes` as the whole content of `path`. Empty on success, else the reason. A file
+    // that did not exist is made with the permission bits `newFileMode` (less the umask).
+    static std::string Write(const std::string& path, std::span<const std::uint8_t> bytes,
+                             unsigned newFileMode = 0666);
     // What can be known before writing: whether Write would be refused, or could not make its new
     // file or open the existing one for writing. Leaves no new file behind and changes no
     // existing one. Empty when the write can be tried, else the reason; what only the write shows

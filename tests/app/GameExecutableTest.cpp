@@ -2,13 +2,7 @@
 // error and the files it writes.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,14 +10,19 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/TestFolder.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;  // the exit status; -1 when the program did not exit by itself
-    std::string err;
-};
+using CodeBase::Testing::ProcessOutcome;
+using CodeBase::Testing::ProcessRun;
+using CodeBase::Testing::RunProcess;
+using CodeBase::Testing::TestFolder;
+using Outcome = ProcessOutcome;
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -33,15 +32,6 @@ std::string ReadAll(const std::filesystem::path& path) {
 // Each test runs the game in a folder of its own, removed afterwards.
 class GameExecutableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("game_app_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     // Runs the game with `arguments` in `folder`, in this process's environment changed by
     // `environment` (a value of nullopt removes the variable). Offscreen unless told otherwise.
     // With `fileSizeLimit`, no file the game writes can grow past that many bytes: a write beyond
@@ -49,51 +39,10 @@ protected:
     Outcome Run(const std::vector<std::string>& arguments,
                 std::map<std::string, std::optional<std::string>> environment = {{"SDL_VIDEODRIVER",
                                                                                   "offscreen"}},
-                std::optional<rlim_t> fileSizeLimit = std::nullopt) {
+                std::optional<std::uint64_t> fileSizeLimit = std::nullopt) {
         environment.emplace("SDL_AUDIODRIVER", "dummy");
-        const std::filesystem::path errPath = folder / ".stderr";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (fileSizeLimit) {
-                const rlimit limit{*fileSizeLimit, *fileSizeLimit};
-                if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR ||
-                    ::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-                    ::_exit(127);
-                }
-            }
-            for (const auto& [name, value] : environment) {
-                if (value) {
-                    ::setenv(name.c_str(), value->c_str(), 1);
-                } else {
-                    ::unsetenv(name.c_str());
-                }
-            }
-            const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int null = ::open("/dev/null", O_RDWR);
-            if (err < 0 || null < 0 || ::chdir(folder.c_str()) != 0) {
-                ::_exit(127);
-            }
-            ::dup2(null, STDIN_FILENO);
-            ::dup2(null, STDOUT_FILENO);
-            ::dup2(err, STDERR_FILENO);
-            std::vector<char*> argv;
-            argv.push_back(program.data());
-            std::vector<std::string> copies = arguments;
-            for (std::string& argument : copies) {
-                argv.push_back(argument.data());
-            }
-            argv.push_back(nullptr);
-            ::execv(program.c_str(), argv.data());
-            ::_exit(127);
-        }
-        Outcome outcome;
-        int status = 0;
-        if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-            outcome.status = WEXITSTATUS(status);
-        }
-        outcome.err = ReadAll(errPath);
-        std::filesystem::remove(errPath);
-        return outcome;
+        return RunProcess(
+            ProcessRun{program, arguments, std::move(environment), folder, fileSizeLimit});
     }
 
     // The files the run left in its folder.
@@ -105,7 +54,8 @@ protected:
         return names;
     }
 
-    std::filesystem::path folder;
+    TestFolder scratch{"game_app"};
+    const std::filesystem::path folder = scratch.Path();
     // The game started; a copy elsewhere reads the "content" folder beside it.
     std::string program = BONEFALL_GAME_EXECUTABLE;
 };

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/CommandLine.h"
+#include "support/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -137,22 +135,14 @@ TEST(CommandLineTest, UsageNamesTheProgramAndEveryOption) {
 // Each case in a folder of its own under the system's temporary folder, removed afterwards.
 class ScreenshotPathTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("commandline_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     static std::string Check(const std::filesystem::path& screenshot) {
         CommandLineOptions options;
         options.screenshotPath = screenshot.string();
         return CommandLine::CheckFiles(options);
     }
 
-    std::filesystem::path folder;
+    CodeBase::Testing::TestFolder scratch{"commandline"};
+    const std::filesystem::path folder = scratch.Path();
 };
 
 TEST_F(ScreenshotPathTest, APathThatCannotBeWrittenIsNamedWithTheReason) {

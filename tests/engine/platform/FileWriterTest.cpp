@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/platform/FileWriter.h"
+#include "support/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -33,15 +34,6 @@ std::vector<std::uint8_t> Bytes(const std::string& text) {
 // Each case in a folder of its own under the system's temporary folder, removed afterwards.
 class FileWriterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("filewriter_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // Every name under the folder, relative to it, sorted: what a write left behind.
     std::vector<std::string> Left() const {
         std::vector<std::string> names;
@@ -52,7 +44,8 @@ protected:
         return names;
     }
 
-    fs::path folder;
+    CodeBase::Testing::TestFolder scratch{"filewriter"};
+    const fs::path folder = scratch.Path();
 };
 
 TEST_F(FileWriterTest, MakesANewFileAndReplacesAnExistingOneKeepingItsPermissions) {

@@ -93,10 +93,26 @@ protected:
         return handle;
     }
 
+    // Loads `text`, which must fail with an AssetError whose message holds `expected`.
+    template <class T = EnemyConfig>
+    void ExpectLoadFails(const std::string& text, const std::string& expected) {
+        SCOPED_TRACE(text);
+        engine::AssetHandle handle = Load<T>(text);
+        EXPECT_EQ(handle.Result(), nullptr);
+        ASSERT_TRUE(handle.Error());
+        try {
+            std::rethrow_exception(handle.Error());
+        } catch (const engine::AssetError& error) {
+            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+    }
+
     // The assets that the configurations refer to (listed, never loaded here).
     void ListReferencedAssets() {
-        engine::AssetCatalogue::Instance().AddEntry({"Skeleton", "guid-skeleton", "Template", "Skeleton.json"});
-        engine::AssetCatalogue::Instance().AddEntry({"SkeletonTree", "guid-tree", "BehaviorTree", "SkeletonTree.json"});
+        engine::AssetCatalogue::Instance().AddEntry(
+            {"Skeleton", "guid-skeleton", "Template", "Skeleton.json"});
+        engine::AssetCatalogue::Instance().AddEntry(
+            {"SkeletonTree", "guid-tree", "BehaviorTree", "SkeletonTree.json"});
     }
 
     engine::Engine engine;
@@ -127,7 +143,8 @@ TEST_F(EnemyConfigFileTest, ABadConfigurationFailsTheLoadNamingTheFileAndTheFiel
         {R"({"type": "EnemyConfig", )" + references + "}",
          "EnemyConfig.json: /: \"_health\" is missing: EnemyConfig requires it"},
         {R"({"type": "EnemyConfig", "_health": 4294967298, )" + references + "}",
-         "EnemyConfig.json: /_health: expected an integer from -2147483648 to 2147483647, found 4294967298"},
+         "EnemyConfig.json: /_health: expected an integer from -2147483648 to 2147483647, found "
+         "4294967298"},
         {R"({"type": "EnemyConfig", "_health": 2, "_behaviorTreeReference": {"guid": "guid-tree"}})",
          "EnemyConfig.json: /: \"_templateReference\" is missing"},
         {R"({"type": "EnemyConfig", "_health": 2, "_templateReference": {"guid": "guid-skeleton"},
@@ -135,7 +152,8 @@ TEST_F(EnemyConfigFileTest, ABadConfigurationFailsTheLoadNamingTheFileAndTheFiel
          "EnemyConfig.json: /_behaviorTreeReference: must be set, not null"},
         {R"({"type": "EnemyConfig", "_health": 2, "_templateReference": {"guid": "guid-nothing"},
              "_behaviorTreeReference": {"guid": "guid-tree"}})",
-         "EnemyConfig.json: /_templateReference: no asset with the GUID 'guid-nothing' is listed in the catalogue"},
+         "EnemyConfig.json: /_templateReference: no asset with the GUID 'guid-nothing' is listed "
+         "in the catalogue"},
         // References to listed assets of another type.
         {R"({"type": "EnemyConfig", "_health": 2, "_templateReference": {"key": "SkeletonTree"},
              "_behaviorTreeReference": {"guid": "guid-tree"}})",
@@ -147,15 +165,7 @@ TEST_F(EnemyConfigFileTest, ABadConfigurationFailsTheLoadNamingTheFileAndTheFiel
          "Template, not a BehaviorTree"},
     };
     for (const auto& [text, expected] : cases) {
-        SCOPED_TRACE(text);
-        engine::AssetHandle handle = Load(text);
-        EXPECT_EQ(handle.Result(), nullptr);
-        ASSERT_TRUE(handle.Error());
-        try {
-            std::rethrow_exception(handle.Error());
-        } catch (const engine::AssetError& error) {
-            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
-        }
+        ExpectLoadFails(text, expected);
     }
 }
 
@@ -193,15 +203,7 @@ TEST_F(EnemyConfigFileTest, AReferenceToAnAssetMadeInCodeIsCheckedAgainstTheType
          "'CodeUnlisted', an asset made in code of no catalogue type, not a BehaviorTree"},
     };
     for (const auto& [text, expected] : cases) {
-        SCOPED_TRACE(text);
-        engine::AssetHandle handle = Load(text);
-        EXPECT_EQ(handle.Result(), nullptr);
-        ASSERT_TRUE(handle.Error());
-        try {
-            std::rethrow_exception(handle.Error());
-        } catch (const engine::AssetError& error) {
-            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
-        }
+        ExpectLoadFails(text, expected);
     }
 }
 
@@ -220,18 +222,10 @@ TEST_F(EnemyConfigFileTest, AClipReferenceToAnAssetOfAnotherTypeFailsTheAudioSet
         clips.ResultAs<AudioSettings>()->MusicConfigs().Clips()[0].ClipReference().AssetGUID(),
         "guid-hit");
 
-    engine::AssetHandle handle = Load<AudioSettings>(settings("Skeleton"));
-    EXPECT_EQ(handle.Result(), nullptr);
-    ASSERT_TRUE(handle.Error());
-    try {
-        std::rethrow_exception(handle.Error());
-    } catch (const engine::AssetError& error) {
-        EXPECT_NE(std::string(error.what())
-                      .find("AudioSettings.json: /_musicConfigs/_clips/0/_clipReference: the GUID "
-                            "'guid-skeleton' names 'Skeleton', a Template, not a AudioClip"),
-                  std::string::npos)
-            << error.what();
-    }
+    ExpectLoadFails<AudioSettings>(
+        settings("Skeleton"),
+        "AudioSettings.json: /_musicConfigs/_clips/0/_clipReference: the GUID 'guid-skeleton' "
+        "names 'Skeleton', a Template, not a AudioClip");
 }
 
 TEST_F(EnemyConfigFileTest, TheWaveCyclesSettingsListTheirCyclesAndTheirProviderLoadsNothing) {
